@@ -1,0 +1,128 @@
+// The number grammar, checked before std::from_chars converts.
+#include "app/number.h"
+
+#include <algorithm>
+#include <charconv>  // std::from_chars: correctly rounded, locale-free
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace bmi {
+
+namespace {
+
+constexpr std::string_view white_space = " \t\n\v\f\r";
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equals_ignoring_case(std::string_view text, std::string_view lower) {
+  return std::ranges::equal(text, lower, {}, to_lower);
+}
+
+// A cursor over the text that takes one piece of the grammar at a time.
+class scanner {
+ public:
+  explicit scanner(std::string_view text) : rest_{text} {}
+
+  std::string_view rest() const { return rest_; }
+
+  bool take(std::string_view any_of) {
+    if (rest_.empty() || any_of.find(rest_.front()) == std::string_view::npos) return false;
+    rest_.remove_prefix(1);
+    return true;
+  }
+
+  // digit { [_] digit }
+  bool take_digits() {
+    if (rest_.empty() || !is_digit(rest_.front())) return false;
+    std::size_t i = 1;
+    while (i < rest_.size()) {
+      if (is_digit(rest_[i])) {
+        ++i;
+      } else if (rest_[i] == '_' && i + 1 < rest_.size() && is_digit(rest_[i + 1])) {
+        i += 2;
+      } else {
+        break;
+      }
+    }
+    rest_.remove_prefix(i);
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+// digits [. [digits]] | . digits, then [(e|E) [+-] digits], and nothing more
+bool is_unsigned_decimal(std::string_view text) {
+  scanner scan{text};
+  const bool whole = scan.take_digits();
+  if (scan.take(".")) {
+    if (!scan.take_digits() && !whole) return false;
+  } else if (!whole) {
+    return false;
+  }
+  if (scan.take("eE")) {
+    scan.take("+-");
+    if (!scan.take_digits()) return false;
+  }
+  return scan.rest().empty();
+}
+
+// Out of range, from_chars leaves its output alone; the digits tell which end was passed:
+// whether the leading nonzero digit stands at or above the units place.
+bool is_too_large(std::string_view decimal) {
+  const auto e = std::min(decimal.find_first_of("eE"), decimal.size());
+  const std::string_view mantissa = decimal.substr(0, e);
+  long long exponent = 0;  // saturates: the boundary is hundreds of places from zero
+  const std::string_view exponent_text = decimal.substr(std::min(e + 1, decimal.size()));
+  for (const char c : exponent_text) {
+    if (is_digit(c)) exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000'000LL);
+  }
+  if (exponent_text.starts_with('-')) exponent = -exponent;
+  const auto point = std::min(mantissa.find('.'), mantissa.size());
+  const auto lead = mantissa.find_first_not_of("0.");  // exists: zero is never out of range
+  const auto place = lead < point ? static_cast<long long>(point - lead - 1)
+                                  : -static_cast<long long>(lead - point);
+  return place + exponent >= 0;
+}
+
+std::optional<double> parse_unsigned(std::string_view text) {
+  if (equals_ignoring_case(text, "inf") || equals_ignoring_case(text, "infinity")) {
+    return std::numeric_limits<double>::infinity();
+  }
+  if (equals_ignoring_case(text, "nan")) return std::numeric_limits<double>::quiet_NaN();
+  if (!is_unsigned_decimal(text)) return std::nullopt;
+
+  std::string without_underscores;
+  if (text.find('_') != std::string_view::npos) {
+    without_underscores = text;
+    std::erase(without_underscores, '_');
+    text = without_underscores;
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    return is_too_large(text) ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<double> parse_number(std::string_view text) {
+  const auto first = text.find_first_not_of(white_space);
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(white_space) - first + 1);
+
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  const auto value = parse_unsigned(text);
+  if (value && negative) return -*value;
+  return value;
+}
+
+}  // namespace bmi
