@@ -9,10 +9,14 @@ namespace bmi {
 
 int exit_status(failure_kind kind) {
   switch (kind) {
-    case failure_kind::not_a_number: return 1;
-    case failure_kind::end_of_input: return 2;
-    case failure_kind::division_by_zero: return 3;
-    case failure_kind::write_error: return 4;
+    case failure_kind::not_a_number:
+      return 1;
+    case failure_kind::end_of_input:
+      return 2;
+    case failure_kind::division_by_zero:
+      return 3;
+    case failure_kind::write_error:
+      return 4;
   }
   return 5;
 }

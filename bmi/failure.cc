@@ -5,10 +5,14 @@ namespace bmi {
 
 const char* failure::what() const noexcept {
   switch (kind_) {
-    case failure_kind::not_a_number: return "not_a_number";
-    case failure_kind::end_of_input: return "end_of_input";
-    case failure_kind::division_by_zero: return "division_by_zero";
-    case failure_kind::write_error: return "write_error";
+    case failure_kind::not_a_number:
+      return "not_a_number";
+    case failure_kind::end_of_input:
+      return "end_of_input";
+    case failure_kind::division_by_zero:
+      return "division_by_zero";
+    case failure_kind::write_error:
+      return "write_error";
   }
   return "unknown failure";
 }

@@ -1,0 +1,236 @@
+// Lines to numbers: what is accepted, with its exact value, and what is not.
+#include "app/number.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "tests/reference.h"
+
+namespace bmi {
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+// Equal bit for bit, so that -0.0 differs from 0.0; any two NaNs are equal.
+testing::AssertionResult same_number(std::optional<double> actual, std::optional<double> expected) {
+  const auto bits = [](std::optional<double> x) -> std::optional<std::uint64_t> {
+    if (!x) return std::nullopt;
+    if (std::isnan(*x)) return 0x7ff8000000000000;
+    return std::bit_cast<std::uint64_t>(*x);
+  };
+  if (bits(actual) == bits(expected)) return testing::AssertionSuccess();
+  const auto show = [](std::optional<double> x) {
+    if (!x) return std::string{"nothing"};
+    char text[64];
+    std::snprintf(text, sizeof text, "%a", *x);
+    return std::string{text};
+  };
+  return testing::AssertionFailure() << show(actual) << " instead of " << show(expected);
+}
+
+TEST(ParseNumber, Accepts) {
+  const std::pair<std::string, double> cases[] = {
+      // Signs, points, exponents.
+      {"180", 180},
+      {"+180", 180},
+      {"-180", -180},
+      {"-0", -0.0},
+      {"180.", 180},
+      {".5", 0.5},
+      {"-.5", -0.5},
+      {"1.5e2", 150},
+      {"1.5E+2", 150},
+      {"15e-1", 1.5},
+      {"0.1", 0.1},
+      {"1e0", 1},
+      {"007", 7},
+      // White space around the number.
+      {"  180  ", 180},
+      {"\t180", 180},
+      {" \t\v\f\r180\r\n", 180},
+      // Single underscores between digits.
+      {"1_80", 180},
+      {"1_000_000.000_1", 1000000.0001},
+      {"1_0e1_0", 1e11},
+      // Words, in any case.
+      {"inf", inf},
+      {"-Inf", -inf},
+      {"+INFINITY", inf},
+      {"iNfInItY", inf},
+      // Out of range: an infinity or a zero, with its sign.
+      {"1e309", inf},
+      {"-1e309", -inf},
+      {"1e99999999999999999999999", inf},
+      {"1e-400", 0},
+      {"-1e-400", -0.0},
+      {"0.000000000000000000001e-99999999999999999999999", 0},
+      {"1" + std::string(400, '0'), inf},
+      {"0." + std::string(400, '0') + "1", 0},
+      {"0." + std::string(400, '0') + "1e400", 0.1},
+      // Subnormals, correctly rounded.
+      {"4.9406564584124654e-324", 0x1p-1074},
+      {"3e-324", 0x1p-1074},
+      {"2.4703282292062328e-324", 0x1p-1074},  // just above half the smallest
+      {"2.4703282292062327e-324", 0},          // just below
+      {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+      {"1.7976931348623158e308", std::numeric_limits<double>::max()},
+      // Many digits still give the nearest double: just above and at the midpoint of 1 and 1+2^-52.
+      {"1.00000000000000011102230246251565404236316680908203125", 1},  // a tie: to even
+      {"1.000000000000000111022302462515654042363166809082031250000000000000000001",
+       0x1.0000000000001p0},
+  };
+  for (const auto& [text, value] : cases) {
+    SCOPED_TRACE(text.size() < 100 ? text : text.substr(0, 100) + "...");
+    EXPECT_TRUE(same_number(parse_number(text), value));
+  }
+  EXPECT_TRUE(std::isnan(parse_number("nan").value_or(0)));
+  EXPECT_TRUE(std::isnan(parse_number("-NaN").value_or(0)));
+}
+
+TEST(ParseNumber, Rejects) {
+  const std::string cases[] = {
+      // Nothing, or nothing but white space.
+      "",
+      " ",
+      "\t\r",
+      // Units, words and separators.
+      "abc",
+      "180cm",
+      "180 cm",
+      "1,80",
+      "1 80",
+      "1.8.0",
+      "one",
+      // Signs.
+      "+",
+      "-",
+      "+-1",
+      "--1",
+      "1-",
+      "- 1",
+      // Points and exponents without digits.
+      ".",
+      "+.",
+      "e5",
+      ".e5",
+      "1e",
+      "1e+",
+      "1.5e",
+      "1e5.5",
+      "1e 5",
+      // Underscores only between digits.
+      "_1",
+      "1_",
+      "1__0",
+      "1_.5",
+      "1._5",
+      "_.5",
+      "1_e5",
+      "1e_5",
+      "1e5_",
+      "_",
+      // Other forms the C library would take.
+      "0x10",
+      "0x1p3",
+      "nan(1)",
+      "infin",
+      "in",
+      "nana",
+      "infinityy",
+      "1d",
+      "1f",
+      // Bytes that are not the grammar's, non-ASCII ones included.
+      std::string{"1\0"
+                  "80",
+                  4},
+      std::string{"180\0", 4},
+      "\xEF\xBB\xBF"
+      "180",
+      "18\xC3\x28",
+      "\xD9\xA1",
+      "180\xC2\xA0",
+  };
+  for (const auto& text : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(parse_number(text), std::nullopt);
+  }
+}
+
+// Random texts in and around the grammar, checked against the reference.
+class text_generator {
+ public:
+  std::string number() {
+    std::string text = pick({"", " ", "\t", " \t"}) + pick({"", "+", "-"});
+    switch (below(8)) {
+      case 0:
+        return text + pick({"inf", "INF", "Infinity", "nan", "NaN", "inFINity"});
+      case 1:
+        return text + midpoint();
+      default:
+        break;
+    }
+    const int shape = below(3);  // digits, digits and point, point and digits
+    if (shape != 2) text += digits(1 + below(below(4) == 0 ? 800 : 20));
+    if (shape != 0) text.append(".").append(digits(below(4) == 0 ? 1 + below(400) : below(20)));
+    if (below(2))
+      text.append(pick({"e", "E"})).append(pick({"", "+", "-"})).append(digits(1 + below(3)));
+    return text.append(pick({"", " ", "\r", " \n"}));
+  }
+
+  // Short strings of the grammar's own characters, mostly malformed.
+  std::string scramble() {
+    static constexpr std::string_view alphabet = "0123456789+-._eEinfatyINFATY \t";
+    std::string text;
+    for (int n = below(8); n > 0; --n) text += alphabet[below(alphabet.size())];
+    return text;
+  }
+
+ private:
+  int below(std::size_t n) { return static_cast<int>(random_() % n); }
+  std::string pick(std::initializer_list<const char*> choices) {
+    return *(choices.begin() + below(choices.size()));
+  }
+  std::string digits(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+      if (i > 0 && below(10) == 0) text += '_';
+      text += static_cast<char>('0' + below(10));
+    }
+    return text;
+  }
+  // The exact decimal halfway between two neighbouring doubles, or a digit off it.
+  std::string midpoint() {
+    double low = std::bit_cast<double>(random_() & 0x7fefffffffffffff);
+    if (below(2)) low = std::ldexp(low, -900 - below(200));  // subnormals too
+    const long double middle = (static_cast<long double>(low) + std::nextafter(low, inf)) / 2;
+    char text[1200];
+    std::snprintf(text, sizeof text, "%.800Le", middle);
+    std::string decimal = text;
+    const auto e = decimal.find('e');
+    const auto last = decimal.find_last_not_of('0', e - 1);
+    decimal.erase(last + 1, e - last - 1);  // trailing zeros would hide nothing, but shorten
+    if (below(3) == 0) decimal.insert(decimal.find('e'), below(2) ? "0000001" : "");
+    if (below(3) == 0) decimal[decimal.find('e') - 1] = static_cast<char>('0' + below(10));
+    return decimal;
+  }
+
+  std::mt19937_64 random_{20261215};
+};
+
+TEST(ParseNumber, MatchesTheReferenceOnRandomTexts) {
+  text_generator generate;
+  for (int i = 0; i < 30000; ++i) {
+    const std::string text = i % 3 ? generate.number() : generate.scramble();
+    ASSERT_TRUE(same_number(parse_number(text), reference::number(text))) << '"' << text << '"';
+  }
+}
+
+}  // namespace
+}  // namespace bmi
