@@ -94,12 +94,8 @@ class conversation {
 };
 
 constexpr std::pair<std::string_view, std::string_view> steps[] = {
-    {"Enter height in cm: ", "180"},
-    {"Enter weight in kg: ", "75"},
-    {"(y/n)", "y"},
-    {"Enter height in cm: ", "200"},
-    {"Enter weight in kg: ", "36"},
-    {"(y/n)", "n"},
+    {"Enter height in cm: ", "180"}, {"Enter weight in kg: ", "75"}, {"(y/n)", "y"},
+    {"Enter height in cm: ", "200"}, {"Enter weight in kg: ", "36"}, {"(y/n)", "n"},
 };
 
 TEST(Lockstep, ThroughAPipe) {

@@ -1,0 +1,130 @@
+// Random sessions of hundreds of passes: the program's output and exit status against an
+// independent model of the dialogue built on the C library.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "tests/reference.h"
+#include "tests/run_bmi.h"
+
+namespace bmi::harness {
+namespace {
+
+struct outcome {
+  std::string output;
+  int status;
+};
+
+// The dialogue as a user reads its description, line by line.
+outcome model(std::string_view input) {
+  outcome result{"", 0};
+  auto next_line = [&]() -> std::optional<std::string> {
+    if (input.empty()) return std::nullopt;
+    const auto feed = input.find('\n');
+    std::string line{input.substr(0, feed)};
+    input.remove_prefix(feed == std::string_view::npos ? input.size() : feed + 1);
+    if (feed != std::string_view::npos && line.ends_with('\r')) line.pop_back();
+    return line;
+  };
+  for (;;) {
+    result.output += "Enter height in cm: ";
+    const auto height_line = next_line();
+    if (!height_line) return {result.output, 2};
+    const auto height = reference::number(*height_line);
+    if (!height) return {result.output, 1};
+    result.output += "Enter weight in kg: ";
+    const auto weight_line = next_line();
+    if (!weight_line) return {result.output, 2};
+    const auto weight = reference::number(*weight_line);
+    if (!weight) return {result.output, 1};
+    result.output += "------------------------------\n";
+    const double metres = *height / 100;
+    const double square = metres * metres;
+    if (square == 0) return {result.output, 3};
+    const double index = *weight / square;
+    const char* label = std::isnan(index) ? "None"
+                        : index >= 30     ? "obese"
+                        : index >= 25     ? "over weight"
+                        : index >= 18.5   ? "Normal"
+                                          : "under weight";
+    if (std::isnan(index)) result.output += "ERROR, Please, try again\n";
+    result.output +=
+        "Your BMI is " + reference::two_decimals(index) + " which is considered as " + label + "\n";
+    result.output += "-> do you want to perform another password? (y/n)";
+    const auto answer = next_line();
+    if (!answer) return {result.output, 2};
+    if (*answer == "n" || *answer == "N") break;
+  }
+  result.output += "program exited\n";
+  return result;
+}
+
+class session_generator {
+ public:
+  std::string session() {
+    std::string input;
+    const int passes = 1 + below(600);
+    for (int pass = 0; pass < passes; ++pass) {
+      std::string height = number(140, 210), weight = number(35, 150);
+      if (below(800) == 0) height = pick({"0", "-0", "1e-170", "-1e-320"});  // division by zero
+      if (below(800) == 0) weight = pick({"abc", "1,80", "", "1__0", "0x10", "1e", "7 5"});
+      input += height + line_end() + weight + line_end();
+      if (pass + 1 < passes)
+        input += pick({"y", "Y", "", "no", " n", "n ", "yes", "x"}) + line_end();
+    }
+    switch (below(4)) {
+      case 0:
+        return input;  // the input ends at the question
+      case 1:
+        return input + pick({"n", "N"});
+      default:
+        return input + pick({"n", "N"}) + line_end();
+    }
+  }
+
+ private:
+  int below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+  std::string pick(std::initializer_list<const char*> choices) {
+    return *(choices.begin() + below(static_cast<int>(choices.size())));
+  }
+  std::string line_end() { return below(5) ? "\n" : "\r\n"; }
+  // Mostly everyday values with one decimal; now and then extreme ones and other forms.
+  std::string number(int low, int high) {
+    char text[64];
+    switch (below(30)) {
+      case 0:
+        return pick({"inf", "-inf", "nan", "1e308", "-1e-150", "1e400", "-0.001"});
+      case 1:
+        return pick(
+            {" 1_80 ", "\t.5e2", "+7_5.", "1E2", "18E+1", "1000000000000000000000000000000"});
+      case 2: {
+        const double value = std::ldexp(1 + below(1 << 20) / 1048576.0, below(1500) - 500);
+        std::snprintf(text, sizeof text, "%.17g", below(2) ? value : -value);
+        return text;
+      }
+      default:
+        std::snprintf(text, sizeof text, "%.1f", low + (high - low) * (below(10000) / 1e4));
+        return text;
+    }
+  }
+
+  std::mt19937_64 random_{15122026};
+};
+
+TEST(Sessions, MatchTheModel) {
+  session_generator generate;
+  for (int i = 0; i < 60; ++i) {
+    const std::string input = generate.session();
+    const auto expected = model(input);
+    const auto run = run_bmi(input);
+    ASSERT_EQ(run.output, expected.output) << "session " << i;
+    ASSERT_EQ(run.status, expected.status) << "session " << i;
+  }
+}
+
+}  // namespace
+}  // namespace bmi::harness
