@@ -19,7 +19,9 @@ int run_dialogue(console& console) {
     const double weight = read_number(console, "Enter weight in kg: ");
     console.write_line("------------------------------");
     const double BMI = compute_BMI(height, weight);
-    for (const auto& line : report_lines(BMI, categorize_BMI(BMI))) console.write_line(line);
+    const report_t report = report_lines(BMI, categorize_BMI(BMI));
+    if (report.error_line) console.write_line(*report.error_line);
+    console.write_line(report.result_line);
     console.write("-> do you want to perform another password? (y/n)");
     const std::string_view repeat = console.read_line();
     if (repeat == "n" || repeat == "N") break;

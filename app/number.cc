@@ -11,9 +11,15 @@ namespace bmi {
 
 namespace {
 
-constexpr std::string_view white_space = " \t\n\v\f\r";
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && is_white_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_white_space(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -29,7 +35,7 @@ class scanner {
   std::string_view rest() const { return rest_; }
 
   bool take(std::string_view any_of) {
-    if (rest_.empty() || any_of.find(rest_.front()) == std::string_view::npos) return false;
+    if (rest_.empty() || std::ranges::find(any_of, rest_.front()) == any_of.end()) return false;
     rest_.remove_prefix(1);
     return true;
   }
@@ -89,35 +95,35 @@ bool is_too_large(std::string_view decimal) {
   return place + exponent >= 0;
 }
 
-std::optional<double> parse_unsigned(std::string_view text) {
-  if (equals_ignoring_case(text, "inf") || equals_ignoring_case(text, "infinity")) {
-    return std::numeric_limits<double>::infinity();
-  }
-  if (equals_ignoring_case(text, "nan")) return std::numeric_limits<double>::quiet_NaN();
-  if (!is_unsigned_decimal(text)) return std::nullopt;
-
+// text is an unsigned decimal of the grammar.
+double convert(std::string_view text) {
   std::string without_underscores;
-  if (text.find('_') != std::string_view::npos) {
+  if (std::ranges::find(text, '_') != text.end()) {
     without_underscores = text;
     std::erase(without_underscores, '_');
     text = without_underscores;
   }
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range) {
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
+      std::errc::result_out_of_range) {
     return is_too_large(text) ? std::numeric_limits<double>::infinity() : 0.0;
   }
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::optional<double> parse_unsigned(std::string_view text) {
+  if (is_unsigned_decimal(text)) return convert(text);
+  if (equals_ignoring_case(text, "inf") || equals_ignoring_case(text, "infinity")) {
+    return std::numeric_limits<double>::infinity();
+  }
+  if (equals_ignoring_case(text, "nan")) return std::numeric_limits<double>::quiet_NaN();
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<double> parse_number(std::string_view text) {
-  const auto first = text.find_first_not_of(white_space);
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(white_space) - first + 1);
-
+  text = trim(text);
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
   const auto value = parse_unsigned(text);

@@ -4,10 +4,11 @@
 // Infinities and not-a-number are ordinary values and flow through every step.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "bmi/failure.h"
 
@@ -32,9 +33,28 @@ BMI_t categorize_BMI(double BMI);
 // value, negative zero included; "inf", "-inf", and "nan" whatever its sign.
 std::string format_BMI(double BMI);
 
-// The lines that report a pass, without line ends, in the order they are written:
-//   "Your BMI is <format_BMI(BMI)> which is considered as <category>"
-// preceded by "ERROR, Please, try again" when the category is none (then named "None").
-std::vector<std::string> report_lines(double BMI, BMI_t category);
+// A line of text held in place, so that reporting a pass allocates nothing. The longest report
+// line, with the largest double written in full, has 361 characters.
+class line_t {
+ public:
+  line_t& operator+=(std::string_view text) {
+    size_ += text.copy(chars_.data() + size_, chars_.size() - size_);
+    return *this;
+  }
+  operator std::string_view() const { return {chars_.data(), size_}; }
+
+ private:
+  std::array<char, 384> chars_;
+  std::size_t size_ = 0;
+};
+
+// The lines that report a pass, without line ends, in the order they are written.
+struct report_t {
+  std::optional<std::string_view> error_line;  // "ERROR, Please, try again" when category is none
+  line_t result_line;  // "Your BMI is <format_BMI(BMI)> which is considered as <category>",
+                       // the category being "None" when it is none
+};
+
+report_t report_lines(double BMI, BMI_t category);
 
 }  // namespace bmi

@@ -3,15 +3,14 @@
 
 namespace bmi {
 
-std::vector<std::string> report_lines(double BMI, BMI_t category) {
-  std::vector<std::string> lines;
-  if (!category) lines.emplace_back("ERROR, Please, try again");
-  std::string result = "Your BMI is ";
-  result += format_BMI(BMI);
-  result += " which is considered as ";
-  result += category.value_or("None");
-  lines.push_back(std::move(result));
-  return lines;
+report_t report_lines(double BMI, BMI_t category) {
+  report_t report;
+  if (!category) report.error_line = "ERROR, Please, try again";
+  report.result_line += "Your BMI is ";
+  report.result_line += format_BMI(BMI);
+  report.result_line += " which is considered as ";
+  report.result_line += category.value_or("None");
+  return report;
 }
 
 }  // namespace bmi

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "tests/reference.h"
 
@@ -16,6 +18,14 @@ namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// The report as the lines in the order they are written.
+std::vector<std::string> lines_of(const report_t& report) {
+  std::vector<std::string> lines;
+  if (report.error_line) lines.emplace_back(*report.error_line);
+  lines.emplace_back(report.result_line);
+  return lines;
+}
 
 struct pass_case {
   double height;
@@ -54,8 +64,16 @@ TEST(ReportOfAPass, FromHeightAndWeight) {
   for (const auto& [height, weight, lines] : cases) {
     SCOPED_TRACE(testing::Message() << height << " cm, " << weight << " kg");
     const double BMI = compute_BMI(height, weight);
-    EXPECT_EQ(report_lines(BMI, categorize_BMI(BMI)), lines);
+    EXPECT_EQ(lines_of(report_lines(BMI, categorize_BMI(BMI))), lines);
   }
+}
+
+TEST(ReportOfAPass, TheLongestLineIsWhole) {
+  const double lowest = std::numeric_limits<double>::lowest();
+  EXPECT_EQ(lines_of(report_lines(lowest, categorize_BMI(lowest))),
+            std::vector<std::string>{"Your BMI is " + format_BMI(lowest) +
+                                     " which is considered as under weight"});
+  EXPECT_EQ(format_BMI(lowest).size(), 313);
 }
 
 TEST(ComputeBMI, FollowsTheStepsToTheLastBit) {
@@ -118,6 +136,11 @@ TEST(FormatBMI, TwoDecimalsFromTheExactValue) {
       {2.675, "2.67"},  // stored a little below
       {0.125, "0.12"},  // exact ties go to the even digit
       {0.375, "0.38"},
+      {4503599627370495.5, "4503599627370495.50"},  // 2^52 - 1/2, and around 2^52
+      {4503599627370496.0, "4503599627370496.00"},
+      {0x1p-11, "0.00"},
+      {0.004999999999999999, "0.00"},
+      {0.005000000000000001, "0.01"},
       {-0.0, "-0.00"},  // every negative has its sign
       {-0.001, "-0.00"},
       {-23.15, "-23.15"},
@@ -142,8 +165,13 @@ TEST(FormatBMI, TwoDecimalsFromTheExactValue) {
 TEST(FormatBMI, MatchesPrintfOnRandomDoubles) {
   std::mt19937_64 random{2026};
   std::uniform_real_distribution<double> everyday{-100, 100};
-  for (int i = 0; i < 200000; ++i) {
-    const double BMI = i % 2 ? everyday(random) : std::bit_cast<double>(random());
+  const auto odd_eighths = [&] {  // the only exact ties between two hundredths
+    return static_cast<double>(random() >> (8 + random() % 56) | 1) / 8;
+  };
+  for (int i = 0; i < 300000; ++i) {
+    const double BMI = i % 3 == 0   ? everyday(random)
+                       : i % 3 == 1 ? odd_eighths()
+                                    : std::bit_cast<double>(random());
     ASSERT_EQ(format_BMI(BMI), reference::two_decimals(BMI)) << std::hexfloat << BMI;
   }
 }
