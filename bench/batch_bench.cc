@@ -28,6 +28,7 @@ double run(const std::vector<std::string>& argv, const std::string& input) {
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
   const auto start = std::chrono::steady_clock::now();
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   }
   const std::string bmi = fs::absolute(argv[1]).string();
   const long passes = argc > 2 ? std::atol(argv[2]) : 1'000'000;
+  const auto count = static_cast<double>(passes);
   const int rounds = argc > 3 ? std::atoi(argv[3]) : 7;
 
   const fs::path dir = fs::temp_directory_path() / ("bmi-bench-" + std::to_string(::getpid()));
@@ -127,10 +129,10 @@ int main(int argc, char** argv) {
   const double bmi_time = median(bmi_times), floor_time = median(floor_times);
   std::printf("batch, %ld passes, median of %d rounds (%s of output):\n", passes, rounds,
               (std::to_string(fs::file_size(output) >> 20) + " MiB").c_str());
-  std::printf("  bmi < input | cat     %8.0f passes/s  %6.1f ns/pass\n", passes / bmi_time,
-              1e9 * bmi_time / passes);
-  std::printf("  cat output | cat      %8.0f passes/s  %6.1f ns/pass\n", passes / floor_time,
-              1e9 * floor_time / passes);
+  std::printf("  bmi < input | cat     %8.0f passes/s  %6.1f ns/pass\n", count / bmi_time,
+              1e9 * bmi_time / count);
+  std::printf("  cat output | cat      %8.0f passes/s  %6.1f ns/pass\n", count / floor_time,
+              1e9 * floor_time / count);
   std::printf("  ratio to the floor    %.2f\n", bmi_time / floor_time);
 
   // Peak resident memory.

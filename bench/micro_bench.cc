@@ -8,7 +8,7 @@
 namespace {
 
 void parse_a_number_line(benchmark::State& state) {
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     benchmark::DoNotOptimize(bmi::parse_number("175.3"));
   }
 }
@@ -16,7 +16,7 @@ BENCHMARK(parse_a_number_line);
 
 void report_an_index(benchmark::State& state) {
   const double BMI = bmi::compute_BMI(175.3, 68.4);
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     benchmark::DoNotOptimize(bmi::report_lines(BMI, bmi::categorize_BMI(BMI)));
   }
 }

@@ -42,7 +42,7 @@ TEST(Console, ReadsLinesWhateverTheReadSizes) {
       {"\xEF\xBB\xBFn\n", {"\xEF\xBB\xBFn"}},  // and any other byte
       {long_line + "\n" + long_line, {long_line, long_line}},
   };
-  for (const std::size_t chunk : {1, 2, 3, 7, 4096, 1 << 16}) {
+  for (const std::size_t chunk : {1U, 2U, 3U, 7U, 4096U, 1U << 16}) {
     for (const auto& [input, lines] : cases) {
       SCOPED_TRACE(testing::Message() << "chunk " << chunk << ", input " << input.substr(0, 20));
       EXPECT_EQ(lines_of(input, chunk), lines);

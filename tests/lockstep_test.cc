@@ -73,7 +73,7 @@ class conversation {
     return true;
   }
 
-  void type(std::string_view line) {
+  void type(std::string_view line) const {
     const std::string bytes = std::string{line} + "\n";
     ASSERT_EQ(::write(to_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }

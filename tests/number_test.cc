@@ -147,12 +147,9 @@ TEST(ParseNumber, Rejects) {
       "1d",
       "1f",
       // Bytes that are not the grammar's, non-ASCII ones included.
-      std::string{"1\0"
-                  "80",
-                  4},
+      std::string{"1\00080", 4},
       std::string{"180\0", 4},
-      "\xEF\xBB\xBF"
-      "180",
+      "\uFEFF180",  // a byte-order mark
       "18\xC3\x28",
       "\xD9\xA1",
       "180\xC2\xA0",
@@ -188,7 +185,9 @@ class text_generator {
   std::string scramble() {
     static constexpr std::string_view alphabet = "0123456789+-._eEinfatyINFATY \t";
     std::string text;
-    for (int n = below(8); n > 0; --n) text += alphabet[below(alphabet.size())];
+    for (int n = below(8); n > 0; --n) {
+      text += alphabet[static_cast<std::size_t>(below(alphabet.size()))];
+    }
     return text;
   }
 
@@ -207,7 +206,7 @@ class text_generator {
   }
   // The exact decimal halfway between two neighbouring doubles, or a digit off it.
   std::string midpoint() {
-    double low = std::bit_cast<double>(random_() & 0x7fefffffffffffff);
+    auto low = std::bit_cast<double>(random_() & 0x7fefffffffffffff);
     if (below(2)) low = std::ldexp(low, -900 - below(200));  // subnormals too
     const long double middle = (static_cast<long double>(low) + std::nextafter(low, inf)) / 2;
     char text[1200];

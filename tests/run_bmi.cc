@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,9 +51,14 @@ std::string read_file(const std::string& path) {
   return std::move(bytes).str();
 }
 
-run_result run_bmi(std::optional<std::string_view> input, output_to output) {
+run_result run_bmi(std::optional<input_pieces> input, output_to output) {
   temporary_file in, out, err;
-  if (input) std::ofstream{in.path(), std::ios::binary} << *input;
+  if (input) {
+    std::ofstream file{in.path(), std::ios::binary};
+    for (const auto& [bytes, count] : *input) {
+      for (std::size_t i = 0; i < count; ++i) file << bytes;
+    }
+  }
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -81,9 +87,10 @@ run_result run_bmi(std::optional<std::string_view> input, output_to output) {
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) throw std::runtime_error{"cannot start " + path};
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), read_file(out.path()),
-          read_file(err.path())};
+          read_file(err.path()), usage.ru_maxrss};
 }
 
 }  // namespace bmi::harness

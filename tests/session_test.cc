@@ -72,7 +72,7 @@ class session_generator {
       std::string height = number(140, 210), weight = number(35, 150);
       if (below(800) == 0) height = pick({"0", "-0", "1e-170", "-1e-320"});  // division by zero
       if (below(800) == 0) weight = pick({"abc", "1,80", "", "1__0", "0x10", "1e", "7 5"});
-      input += height + line_end() + weight + line_end();
+      input.append(height).append(line_end()).append(weight).append(line_end());
       if (pass + 1 < passes)
         input += pick({"y", "Y", "", "no", " n", "n ", "yes", "x"}) + line_end();
     }

@@ -1,0 +1,96 @@
+// The whole dialogue on arbitrary input, in memory: it ends, and what it writes is a
+// well-formed transcript that agrees with how it ended.
+#include <cstdint>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "app/dialogue.h"
+#include "app/memory_stream.h"
+#include "bmi/failure.h"
+
+namespace {
+
+constexpr std::string_view height_prompt = "Enter height in cm: ";
+constexpr std::string_view weight_prompt = "Enter weight in kg: ";
+constexpr std::string_view separator = "------------------------------\n";
+constexpr std::string_view error_line = "ERROR, Please, try again\n";
+constexpr std::string_view repeat_prompt = "-> do you want to perform another password? (y/n)";
+constexpr std::string_view farewell = "program exited\n";
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool take(std::string_view& text, std::string_view piece) {
+  if (!text.starts_with(piece)) return false;
+  text.remove_prefix(piece.size());
+  return true;
+}
+
+// Reads passes off the front of the transcript; gives what is left after the last whole one.
+std::string_view take_passes(std::string_view text, std::string_view& last_step) {
+  static const std::regex result{
+      "Your BMI is (-?[0-9]+\\.[0-9][0-9]|-?inf|nan) which is considered as "
+      "(under weight|Normal|over weight|obese|None)"};
+  last_step = "start";
+  for (;;) {
+    if (!take(text, height_prompt)) return text;
+    last_step = height_prompt;
+    if (!take(text, weight_prompt)) return text;
+    last_step = weight_prompt;
+    if (!take(text, separator)) return text;
+    last_step = separator;
+    if (text.empty()) return text;
+    const bool error = take(text, error_line);
+    const auto end = text.find('\n');
+    check(end != std::string_view::npos);
+    const std::string line{text.substr(0, end)};
+    std::smatch match;
+    check(std::regex_match(line, match, result));
+    check(error == (match[2] == "None") && error == (match[1] == "nan"));
+    text.remove_prefix(end + 1);
+    check(take(text, repeat_prompt));
+    last_step = repeat_prompt;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  // The first byte sets how many bytes a read gives, to move the buffer boundaries around.
+  const std::string_view input{reinterpret_cast<const char*>(data) + 1, size - 1};
+  bmi::memory_stream stream{input, 1u + data[0] % 16 * 997};
+  bmi::console console{stream};
+  int status = -1;
+  bmi::failure_kind kind{};
+  try {
+    status = bmi::run_dialogue(console);
+  } catch (const bmi::failure& failure) {
+    kind = failure.kind();
+    console.flush();
+  }
+  std::string_view last_step;
+  const std::string_view rest = take_passes(stream.output, last_step);
+  if (status == 0) {
+    check(last_step == repeat_prompt && rest == farewell);
+    return 0;
+  }
+  check(rest.empty());
+  switch (kind) {
+    case bmi::failure_kind::not_a_number:
+      check(last_step == height_prompt || last_step == weight_prompt);
+      break;
+    case bmi::failure_kind::end_of_input:
+      check(last_step != separator);
+      break;
+    case bmi::failure_kind::division_by_zero:
+      check(last_step == separator);
+      break;
+    case bmi::failure_kind::write_error:
+      check(false);  // memory takes every byte
+  }
+  return 0;
+}
