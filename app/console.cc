@@ -63,7 +63,7 @@ void console::write(std::string_view text) {
 }
 
 void console::write_line(std::string_view text) {
-  output_.append(text);
+  write(text);
   write("\n");
 }
 

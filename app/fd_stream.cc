@@ -22,7 +22,10 @@ void wait_for(int fd, short events) {
 fd_stream::fd_stream() {
   // Scripted runs spend most of their time handing full pipe buffers to the reader; a larger
   // pipe takes a fraction of the hand-offs. Not a pipe, or not allowed: nothing changes.
-  ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
+  constexpr int pipe_size = 1 << 20;
+  if (::fcntl(STDOUT_FILENO, F_GETPIPE_SZ) < pipe_size) {
+    ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, pipe_size);
+  }
 }
 
 std::size_t fd_stream::read(std::span<char> into) {
