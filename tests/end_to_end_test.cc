@@ -61,6 +61,11 @@ TEST(EndToEnd, FailureReportNamesTheFailure) {
   }
 }
 
+TEST(EndToEnd, WhatWasWrittenComesBeforeTheReport) {
+  EXPECT_EQ(run_bmi("180\n0x50\n", output_to::capture_with_errors).output,
+            "Enter height in cm: Enter weight in kg: bmi: not_a_number\n");
+}
+
 constexpr std::string_view height = "Enter height in cm: ";
 constexpr std::string_view weight = "Enter weight in kg: ";
 constexpr std::string_view separator = "------------------------------\n";

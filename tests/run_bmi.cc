@@ -69,6 +69,7 @@ run_result run_bmi(std::optional<input_pieces> input, output_to output) {
   }
   switch (output) {
     case output_to::capture:
+    case output_to::capture_with_errors:
       posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.path(), O_WRONLY, 0);
       break;
     case output_to::full_disk:
@@ -78,7 +79,11 @@ run_result run_bmi(std::optional<input_pieces> input, output_to output) {
       posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
       break;
   }
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.path(), O_WRONLY, 0);
+  if (output == output_to::capture_with_errors) {
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.path(), O_WRONLY, 0);
+  }
 
   const std::string path = executable_path();
   char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};

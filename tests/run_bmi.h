@@ -16,7 +16,12 @@ struct run_result {
   long peak_kib;  // the largest resident memory, counting the test's own before the start
 };
 
-enum class output_to { capture, full_disk, closed };
+enum class output_to {
+  capture,              // standard output and standard error, each to its own file
+  capture_with_errors,  // both to one file, in the order they are written
+  full_disk,
+  closed,
+};
 
 // Bytes repeated count times: inputs of many megabytes are written piece by piece, so that
 // they never sit whole in the test's memory, whose peak the program's would inherit.
