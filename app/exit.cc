@@ -29,7 +29,7 @@ int report_failure(failure_kind kind, console& console) {
       kind = lost.kind();
     }
   }
-  const std::string line = std::string{"bmi: "} + failure{kind}.what() + "\n";
+  const std::string line = std::string{"bmi: "} + name(kind) + "\n";
   [[maybe_unused]] const auto ignored = ::write(STDERR_FILENO, line.data(), line.size());
   return exit_status(kind);
 }

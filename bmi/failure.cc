@@ -3,8 +3,8 @@
 
 namespace bmi {
 
-const char* failure::what() const noexcept {
-  switch (kind_) {
+const char* name(failure_kind kind) noexcept {
+  switch (kind) {
     case failure_kind::not_a_number:
       return "not_a_number";
     case failure_kind::end_of_input:

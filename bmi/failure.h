@@ -12,11 +12,14 @@ enum class failure_kind {
   write_error,       // standard output could not be written
 };
 
+// The kind's name, such as "not_a_number".
+const char* name(failure_kind kind) noexcept;
+
 class failure : public std::exception {
  public:
   explicit failure(failure_kind kind) noexcept : kind_{kind} {}
   failure_kind kind() const noexcept { return kind_; }
-  const char* what() const noexcept override;  // the kind's name, such as "not_a_number"
+  const char* what() const noexcept override { return name(kind_); }
 
  private:
   failure_kind kind_;
