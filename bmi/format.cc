@@ -17,7 +17,7 @@ namespace {
 // divides exactly. Several times faster than the general conversion, for every usual index.
 std::optional<std::uint64_t> hundredths(double magnitude) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const int exponent = static_cast<int>(bits >> 52);  // biased by 1075 for integer m
+  const int exponent = static_cast<int>(bits >> 52);  // magnitude = m * 2^(exponent - 1075)
   if (exponent < 1012) return 0;                      // below 2^-11: under half a hundredth
   if (exponent > 1074) return std::nullopt;           // 2^52 or more, inf, nan
   const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
