@@ -32,10 +32,11 @@ std::size_t fd_stream::read(std::span<char> into) {
   for (;;) {
     const ssize_t n = ::read(STDIN_FILENO, into.data(), into.size());
     if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno == EAGAIN)
+    if (errno == EAGAIN) {
       wait_for(STDIN_FILENO, POLLIN);
-    else if (errno != EINTR)
+    } else if (errno != EINTR) {
       return 0;  // a read error ends the input there
+    }
   }
 }
 
