@@ -1,4 +1,4 @@
-// The raw bytes under the console: standard input and output, or memory in tests.
+// The raw bytes under the console: the standard handles, or memory in tests.
 #pragma once
 
 #include <cstddef>
@@ -10,11 +10,15 @@ namespace bmi {
 class byte_stream {
  public:
   virtual ~byte_stream() = default;
-  // Reads what is there, at most into.size() bytes, waiting if nothing is; 0 at the end of
-  // the input or on a read error.
+  // Reads what is there, at most into.size() bytes, waiting if nothing is; 0 at the end of the
+  // input. Throws failure{end_of_input} with the system's reason when the input cannot be read.
   virtual std::size_t read(std::span<char> into) = 0;
-  // Writes all of bytes; false if that failed.
-  virtual bool write(std::string_view bytes) = 0;
+  // Writes all of bytes. Throws failure{write_error} with the system's reason when that fails;
+  // what was taken before the failure stays written.
+  virtual void write(std::string_view bytes) = 0;
+  // Whether the input is an interactive console that marks the end of input with a line of
+  // Ctrl-Z alone (the Windows console).
+  virtual bool is_console() const { return false; }
 };
 
 }  // namespace bmi

@@ -1,76 +1,96 @@
-// Buffered lines: one system call per buffer, not per line.
+// Buffered lines: one system call per buffer, not per line, and no line ever held whole.
 #include "app/console.h"
 
-#include <cstring>  // std::memmove, std::memcpy
-
-#include "bmi/failure.h"
+#include <cstring>  // std::memchr, std::memmove
 
 namespace bmi {
 
-namespace {
-constexpr std::size_t buffer_size = 1 << 16;
+console::console(byte_stream& stream, std::string_view line_end)
+    : stream_{stream}, line_end_{line_end} {}
+
+bool console::next_line() {
+  while (in_line_) read_more();
+  if (begin_ == end_ && !ended_) fill();
+  if (begin_ == end_ || is_end_of_input_mark()) return false;
+  in_line_ = true;
+  return true;
 }
 
-console::console(byte_stream& stream)
-    : stream_{stream},
-      input_{std::make_unique_for_overwrite<char[]>(buffer_size)},
-      capacity_{buffer_size} {
-  output_.reserve(buffer_size);
-}
-
-std::string_view console::read_line() {
-  std::size_t searched = 0;  // unread bytes known to hold no line feed
+std::string_view console::read_more() {
+  if (!in_line_) return {};
   for (;;) {
-    const std::string_view unread{input_.get() + begin_, end_ - begin_};
-    if (const auto feed = unread.find('\n', searched); feed != std::string_view::npos) {
-      begin_ += feed + 1;
-      auto line = unread.substr(0, feed);
+    const std::string_view bytes = unread();
+    if (const void* feed = std::memchr(bytes.data(), '\n', bytes.size())) {
+      auto line =
+          bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(feed) - bytes.data()));
+      begin_ += line.size() + 1;
+      in_line_ = false;
       if (line.ends_with('\r')) line.remove_suffix(1);
       return line;
     }
     if (ended_) {
-      if (unread.empty()) throw failure{failure_kind::end_of_input};
       begin_ = end_;
-      return unread;
+      in_line_ = false;
+      return bytes;
     }
-    searched = unread.size();
+    // A carriage return at the end may belong to a line end still to come: keep it back.
+    const std::size_t ready = bytes.size() - (bytes.ends_with('\r') ? 1 : 0);
+    if (ready > 0) {
+      begin_ += ready;
+      return bytes.substr(0, ready);
+    }
     fill();
   }
 }
 
-// Reads more input behind the unread bytes, making room for a line of any length.
+// At a console, a line of Ctrl-Z alone ends the input.
+bool console::is_end_of_input_mark() {
+  if (!stream_.is_console() || input_[begin_] != '\x1a') return false;
+  while (end_ - begin_ < 3 && !ended_ && unread().find('\n') == std::string_view::npos) fill();
+  const std::string_view line = unread().substr(0, 3);
+  if (line == "\x1a" || line.starts_with("\x1a\n") || line == "\x1a\r\n") {
+    ended_ = true;
+    return true;
+  }
+  return false;
+}
+
+// Reads more input behind the few unread bytes kept back.
 void console::fill() {
   flush();  // whoever types the next line must first see the prompt
-  const std::size_t unread = end_ - begin_;
-  if (unread == capacity_) {
-    auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity_);
-    std::memcpy(larger.get(), input_.get() + begin_, unread);
-    input_ = std::move(larger);
-    capacity_ *= 2;
-  } else if (begin_ > 0) {
-    std::memmove(input_.get(), input_.get() + begin_, unread);
-  }
+  const std::size_t kept = end_ - begin_;
+  std::memmove(input_.data(), input_.data() + begin_, kept);
   begin_ = 0;
-  end_ = unread;
-  const std::size_t n = stream_.read({input_.get() + end_, capacity_ - end_});
-  if (n == 0) ended_ = true;
+  end_ = kept;
+  const std::size_t n = stream_.read({input_.data() + end_, input_.size() - end_});
+  ended_ = n == 0;
   end_ += n;
 }
 
 void console::write(std::string_view text) {
-  output_.append(text);
-  if (output_.size() >= buffer_size) flush();
+  if (text.empty()) return;
+  at_line_start_ = false;
+  if (text.size() > output_.size() - output_size_) {
+    flush();
+    if (text.size() > output_.size()) return stream_.write(text);
+  }
+  text.copy(output_.data() + output_size_, text.size());
+  output_size_ += text.size();
 }
 
-void console::write_line(std::string_view text) {
-  write(text);
-  write("\n");
+void console::write_line(std::string_view line) { write_line({&line, 1}); }
+
+void console::write_line(std::span<const std::string_view> pieces) {
+  for (const auto piece : pieces) write(piece);
+  write(line_end_);
+  at_line_start_ = true;
 }
 
 void console::flush() {
-  if (output_.empty()) return;
-  if (!stream_.write(output_)) throw failure{failure_kind::write_error};
-  output_.clear();
+  if (output_size_ == 0) return;
+  const std::size_t size = output_size_;
+  output_size_ = 0;  // sent or lost: a failed write is not tried again
+  stream_.write({output_.data(), size});
 }
 
 }  // namespace bmi

@@ -1,9 +1,9 @@
-// Line input and text output over a byte stream, both buffered.
+// Line input and text output over a byte stream, both buffered in a fixed amount of memory.
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <memory>
-#include <string>
+#include <span>
 #include <string_view>
 
 #include "app/byte_stream.h"
@@ -12,30 +12,46 @@ namespace bmi {
 
 class console {
  public:
-  explicit console(byte_stream& stream);
+  // Lines written end with line_end.
+  console(byte_stream& stream, std::string_view line_end);
 
-  // The next line, without its line end (a line feed, or a carriage return and a line feed);
-  // a last line without a line end counts. The view lasts until the next call.
-  // Everything written goes out before the console waits for more input.
-  // Throws failure{end_of_input} when the input ends before the line's first byte.
-  std::string_view read_line();
+  // Moves to the next line, skipping what is left of the current one; false when the input ends
+  // before the new line's first byte. A line ends with a line feed, or a carriage return and a
+  // line feed; a last line without either still counts.
+  // Everything written goes out before the console waits for input.
+  // Throws failure{end_of_input} when the input cannot be read, failure{write_error} when
+  // output cannot be sent.
+  bool next_line();
+  // The next bytes of the current line, without its line end, as many as are at hand; empty
+  // once the line has ended. The view lasts until the next call. Throws as next_line().
+  std::string_view read_more();
 
-  // Text goes out when the input runs dry, when much of it is waiting, or on flush().
+  // Text goes out when the console waits for input, when the buffer is full, or on flush().
+  // Each throws failure{write_error} when output cannot be sent.
   void write(std::string_view text);
-  void write_line(std::string_view text);
-  // Throws failure{write_error} when the bytes cannot be written.
+  void write_line(std::string_view line);
+  void write_line(std::span<const std::string_view> pieces);
   void flush();
 
+  // Whether the last text written ended a line (true before anything is written).
+  bool at_line_start() const { return at_line_start_; }
+
  private:
+  std::string_view unread() const { return {input_.data() + begin_, end_ - begin_}; }
+  bool is_end_of_input_mark();
   void fill();
 
   byte_stream& stream_;
-  std::unique_ptr<char[]> input_;
-  std::size_t capacity_;
+  std::string_view line_end_;
+  static constexpr std::size_t buffer_size = 1 << 16;
+  std::array<char, buffer_size> input_;
   std::size_t begin_ = 0;  // the unread bytes are [begin_, end_)
   std::size_t end_ = 0;
-  bool ended_ = false;
-  std::string output_;
+  bool ended_ = false;    // the stream has no more input
+  bool in_line_ = false;  // the current line has not ended
+  std::array<char, buffer_size> output_;
+  std::size_t output_size_ = 0;
+  bool at_line_start_ = true;
 };
 
 }  // namespace bmi

@@ -1,30 +1,57 @@
 // One pass after another.
 #include "app/dialogue.h"
 
+#include "app/failure_text.h"
 #include "app/number.h"
 #include "bmi/bmi.h"
 
 namespace bmi {
 
-double read_number(console& console, std::string_view prompt) {
+namespace {
+
+// Starts the line of an answer, or fails naming the answer that the input ended at.
+void begin_answer(console& console, std::string_view answer) {
+  if (!console.next_line()) throw failure{failure_kind::end_of_input, ended_at(answer)};
+}
+
+// Whether the answer to the repeat question is n or N alone; the rest of a longer answer is
+// left for next_line() to skip.
+bool answer_is_no(console& console) {
+  begin_answer(console, "repeat question");
+  std::size_t length = 0;
+  char first = 0;
+  for (std::string_view piece; length < 2 && !(piece = console.read_more()).empty();) {
+    if (length == 0) first = piece.front();
+    length += piece.size();
+  }
+  return length == 1 && (first == 'n' || first == 'N');
+}
+
+}  // namespace
+
+double read_number(console& console, std::string_view prompt, std::string_view answer) {
   console.write(prompt);
-  const auto number = parse_number(console.read_line());
-  if (!number) throw failure{failure_kind::not_a_number};
-  return *number;
+  begin_answer(console, answer);
+  number_scanner scanner;
+  for (std::string_view piece; scanner.wants_more() && !(piece = console.read_more()).empty();) {
+    scanner.feed(piece);
+  }
+  if (const auto number = scanner.finish()) return *number;
+  throw failure{failure_kind::not_a_number,
+                not_a_number_detail(answer, scanner.typed(), scanner.cut())};
 }
 
 int run_dialogue(console& console) {
   for (;;) {
-    const double height = read_number(console, "Enter height in cm: ");
-    const double weight = read_number(console, "Enter weight in kg: ");
+    const double height = read_number(console, "Enter height in cm: ", "height");
+    const double weight = read_number(console, "Enter weight in kg: ", "weight");
     console.write_line("------------------------------");
     const double BMI = compute_BMI(height, weight);
     const report_t report = report_lines(BMI, categorize_BMI(BMI));
     if (report.error_line) console.write_line(*report.error_line);
-    console.write_line(report.result_line);
+    console.write_line(report.result_line());
     console.write("-> do you want to perform another password? (y/n)");
-    const std::string_view repeat = console.read_line();
-    if (repeat == "n" || repeat == "N") break;
+    if (answer_is_no(console)) break;
   }
   console.write_line("program exited");
   console.flush();

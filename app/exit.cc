@@ -1,37 +1,30 @@
 // Failure reports and exit statuses.
 #include "app/exit.h"
 
-#include <unistd.h>
-
-#include <string>
+#include "app/standard_streams.h"
 
 namespace bmi {
 
-int exit_status(failure_kind kind) {
-  switch (kind) {
-    case failure_kind::not_a_number:
-      return 1;
-    case failure_kind::end_of_input:
-      return 2;
-    case failure_kind::division_by_zero:
-      return 3;
-    case failure_kind::write_error:
-      return 4;
-  }
-  return 5;
-}
-
-int report_failure(failure_kind kind, console& console) {
-  if (kind != failure_kind::write_error) {
+int report_failure(const failure& failure, console& console) {
+  auto reported = failure;
+  if (failure.kind() != failure_kind::write_error) {
     try {
       console.flush();
-    } catch (const failure& lost) {
-      kind = lost.kind();
+    } catch (const bmi::failure& lost) {
+      reported = lost;
     }
   }
-  const std::string line = std::string{"bmi: "} + name(kind) + "\n";
-  [[maybe_unused]] const auto ignored = ::write(STDERR_FILENO, line.data(), line.size());
-  return exit_status(kind);
+  fixed_text<512> line;
+  if (!console.at_line_start() && output_and_errors_are_terminals()) line.append(native_line_end);
+  line.append("bmi: ");
+  line.append(info(reported.kind()).name);
+  if (!reported.detail().empty()) {
+    line.append(": ");
+    line.append(reported.detail());
+  }
+  line.append(native_line_end);
+  write_standard_error(line);
+  return info(reported.kind()).exit_status;
 }
 
 }  // namespace bmi

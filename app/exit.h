@@ -2,15 +2,14 @@
 #pragma once
 
 #include "app/console.h"
-#include "bmi/failure.h"
+#include "bmi/bmi.h"
 
 namespace bmi {
 
-// The exit status of each failure kind; scripts branch on these.
-int exit_status(failure_kind kind);
-
-// Sends out what the dialogue wrote, then one line naming the failure to standard error,
-// and gives the exit status. Output that cannot be sent makes it a write_error.
-int report_failure(failure_kind kind, console& console);
+// Sends out what the dialogue wrote, then one line naming the failure and explaining it to
+// standard error, and gives the failure's exit status. Output that cannot be sent makes it a
+// write_error. At a terminal, where a prompt still waits on its line, the report starts on a
+// line of its own.
+int report_failure(const failure& failure, console& console);
 
 }  // namespace bmi

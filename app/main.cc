@@ -1,14 +1,14 @@
 // bmi: body-mass index at the console.
 #include "app/dialogue.h"
 #include "app/exit.h"
-#include "app/fd_stream.h"
+#include "app/standard_streams.h"
 
 int main() {
-  bmi::fd_stream standard_streams;
-  bmi::console console{standard_streams};
+  bmi::standard_streams streams;
+  bmi::console console{streams, bmi::native_line_end};
   try {
     return bmi::run_dialogue(console);
   } catch (const bmi::failure& failure) {
-    return bmi::report_failure(failure.kind(), console);
+    return bmi::report_failure(failure, console);
   }
 }

@@ -1,11 +1,10 @@
-// The number grammar, checked before std::from_chars converts.
+// The number grammar as a scanner over bytes, then the conversion of what decides the double.
 #include "app/number.h"
 
 #include <algorithm>
-#include <charconv>  // std::from_chars: correctly rounded, locale-free
+#include <charconv>  // std::from_chars, std::to_chars: correctly rounded, locale-free
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace bmi {
 
@@ -15,120 +14,223 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool is_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && is_white_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_white_space(text.back())) text.remove_suffix(1);
-  return text;
-}
+bool is_sign(char c) { return c == '+' || c == '-'; }
 
-char to_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool is_exponent_mark(char c) { return c == 'e' || c == 'E'; }
 
-bool equals_ignoring_case(std::string_view text, std::string_view lower) {
-  return std::ranges::equal(text, lower, {}, to_lower);
-}
+constexpr std::int64_t exponent_limit = 100'000'000'000'000'000;  // 10^17
 
-// A cursor over the text that takes one piece of the grammar at a time.
-class scanner {
- public:
-  explicit scanner(std::string_view text) : rest_{text} {}
-
-  std::string_view rest() const { return rest_; }
-
-  bool take(std::string_view any_of) {
-    if (rest_.empty() || std::ranges::find(any_of, rest_.front()) == any_of.end()) return false;
-    rest_.remove_prefix(1);
-    return true;
+// 10^0 to 10^22: the powers of ten that a double holds exactly.
+constexpr auto exact_powers = [] {
+  std::array<double, 23> powers{};
+  double power = 1;
+  for (double& p : powers) {
+    p = power;
+    power *= 10;
   }
+  return powers;
+}();
 
-  // digit { [_] digit }
-  bool take_digits() {
-    if (rest_.empty() || !is_digit(rest_.front())) return false;
-    std::size_t i = 1;
-    while (i < rest_.size()) {
-      if (is_digit(rest_[i])) {
-        ++i;
-      } else if (rest_[i] == '_' && i + 1 < rest_.size() && is_digit(rest_[i + 1])) {
-        i += 2;
-      } else {
-        break;
-      }
-    }
-    rest_.remove_prefix(i);
-    return true;
-  }
-
- private:
-  std::string_view rest_;
-};
-
-// digits [. [digits]] | . digits, then [(e|E) [+-] digits], and nothing more
-bool is_unsigned_decimal(std::string_view text) {
-  scanner scan{text};
-  const bool whole = scan.take_digits();
-  if (scan.take(".")) {
-    if (!scan.take_digits() && !whole) return false;
-  } else if (!whole) {
-    return false;
-  }
-  if (scan.take("eE")) {
-    scan.take("+-");
-    if (!scan.take_digits()) return false;
-  }
-  return scan.rest().empty();
-}
-
-// Out of range, from_chars leaves its output alone; the digits tell which end was passed:
-// whether the leading nonzero digit stands at or above the units place.
-bool is_too_large(std::string_view decimal) {
-  const auto e = std::min(decimal.find_first_of("eE"), decimal.size());
-  const std::string_view mantissa = decimal.substr(0, e);
-  long long exponent = 0;  // saturates: the boundary is hundreds of places from zero
-  const std::string_view exponent_text = decimal.substr(std::min(e + 1, decimal.size()));
-  for (const char c : exponent_text) {
-    if (is_digit(c)) exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000'000LL);
-  }
-  if (exponent_text.starts_with('-')) exponent = -exponent;
-  const auto point = std::min(mantissa.find('.'), mantissa.size());
-  const auto lead = mantissa.find_first_not_of("0.");  // exists: zero is never out of range
-  const auto place = lead < point ? static_cast<long long>(point - lead - 1)
-                                  : -static_cast<long long>(lead - point);
-  return place + exponent >= 0;
-}
-
-// text is an unsigned decimal of the grammar.
-double convert(std::string_view text) {
-  std::string without_underscores;
-  if (std::ranges::find(text, '_') != text.end()) {
-    without_underscores = text;
-    std::erase(without_underscores, '_');
-    text = without_underscores;
-  }
-  double value = 0;
-  if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
-      std::errc::result_out_of_range) {
-    return is_too_large(text) ? std::numeric_limits<double>::infinity() : 0.0;
-  }
-  return value;
-}
-
-std::optional<double> parse_unsigned(std::string_view text) {
-  if (is_unsigned_decimal(text)) return convert(text);
-  if (equals_ignoring_case(text, "inf") || equals_ignoring_case(text, "infinity")) {
-    return std::numeric_limits<double>::infinity();
-  }
-  if (equals_ignoring_case(text, "nan")) return std::numeric_limits<double>::quiet_NaN();
-  return std::nullopt;
-}
+constexpr std::uint64_t largest_exact_integer = std::uint64_t{1} << 53;
 
 }  // namespace
 
-std::optional<double> parse_number(std::string_view text) {
-  text = trim(text);
-  const bool negative = text.starts_with('-');
-  if (negative || text.starts_with('+')) text.remove_prefix(1);
-  const auto value = parse_unsigned(text);
-  if (value && negative) return -*value;
+void number_scanner::feed(std::string_view bytes) {
+  const std::size_t kept = std::min<std::uint64_t>(seen_, typed_.size());
+  bytes.copy(typed_.data() + kept, typed_.size() - kept);
+  seen_ += bytes.size();
+  for (const char c : bytes) {
+    if (rejected()) return;
+    step(c);
+  }
+}
+
+void number_scanner::step(char c) {
+  const auto digit = [&](state next, bool in_fraction) {
+    state_ = next;
+    if (count_ == 0 && c == '0') {  // a leading zero only moves the point
+      if (in_fraction) --point_;
+      return;
+    }
+    if (!in_fraction) ++point_;
+    if (count_ == kept_digits) {
+      dropped_ = dropped_ || c != '0';
+      return;
+    }
+    if (count_ < 19) leading_ = leading_ * 10 + static_cast<std::uint64_t>(c - '0');
+    digits_[count_++] = c;
+  };
+  switch (state_) {
+    case state::before:
+      if (is_white_space(c)) return;
+      if (is_sign(c)) {
+        negative_ = c == '-';
+        state_ = state::sign;
+        return;
+      }
+      [[fallthrough]];
+    case state::sign:
+      if (is_digit(c)) return digit(state::integer, false);
+      if (c == '.') {
+        state_ = state::lone_point;
+        return;
+      }
+      return take_word_letter(c);
+    case state::integer:
+      if (is_digit(c)) return digit(state::integer, false);
+      if (c == '_') {
+        state_ = state::integer_underscore;
+        return;
+      }
+      if (c == '.') {
+        state_ = state::point;
+        return;
+      }
+      break;
+    case state::integer_underscore:
+      if (is_digit(c)) return digit(state::integer, false);
+      state_ = state::rejected;
+      return;
+    case state::lone_point:
+      if (is_digit(c)) return digit(state::fraction, true);
+      state_ = state::rejected;
+      return;
+    case state::point:
+      if (is_digit(c)) return digit(state::fraction, true);
+      break;
+    case state::fraction:
+      if (is_digit(c)) return digit(state::fraction, true);
+      if (c == '_') {
+        state_ = state::fraction_underscore;
+        return;
+      }
+      break;
+    case state::fraction_underscore:
+      if (is_digit(c)) return digit(state::fraction, true);
+      state_ = state::rejected;
+      return;
+    case state::exponent_mark:
+      if (is_sign(c)) {
+        exponent_negative_ = c == '-';
+        state_ = state::exponent_sign;
+        return;
+      }
+      [[fallthrough]];
+    case state::exponent_sign:
+    case state::exponent_underscore:
+      if (!is_digit(c)) {
+        state_ = state::rejected;
+        return;
+      }
+      state_ = state::exponent;
+      [[fallthrough]];
+    case state::exponent:
+      if (is_digit(c)) {
+        exponent_ = std::min(exponent_ * 10 + (c - '0'), exponent_limit);
+      } else if (c == '_') {
+        state_ = state::exponent_underscore;
+      } else {
+        state_ = is_white_space(c) ? state::after : state::rejected;
+      }
+      return;
+    case state::word:
+      if (is_white_space(c)) {
+        state_ = word_value() ? state::after : state::rejected;
+        return;
+      }
+      return take_word_letter(c);
+    case state::after:
+      if (!is_white_space(c)) state_ = state::rejected;
+      return;
+    case state::rejected:
+      return;
+  }
+  // After digits, or a point that follows digits: an exponent, the end of the number, or nothing.
+  if (is_exponent_mark(c)) {
+    state_ = state::exponent_mark;
+  } else {
+    state_ = is_white_space(c) ? state::after : state::rejected;
+  }
+}
+
+// A letter of inf, infinity or nan, in any case.
+void number_scanner::take_word_letter(char c) {
+  const char lower = static_cast<char>(c | 0x20);
+  const std::string_view word = word_size_ > 0 && word_[0] == 'n' ? "nan" : "infinity";
+  const bool fits = lower >= 'a' && lower <= 'z' && word_size_ < word.size() &&
+                    (word[word_size_] == lower || (word_size_ == 0 && lower == 'n'));
+  if (!fits) {
+    state_ = state::rejected;
+    return;
+  }
+  word_[word_size_++] = lower;
+  state_ = state::word;
+}
+
+std::optional<double> number_scanner::word_value() const {
+  const std::string_view word{word_.data(), word_size_};
+  double value = 0;
+  if (word == "inf" || word == "infinity") {
+    value = std::numeric_limits<double>::infinity();
+  } else if (word == "nan") {
+    value = std::numeric_limits<double>::quiet_NaN();
+  } else {
+    return std::nullopt;
+  }
+  return negative_ ? -value : value;
+}
+
+std::optional<double> number_scanner::finish() const {
+  switch (state_) {
+    case state::integer:
+    case state::point:
+    case state::fraction:
+    case state::exponent:
+      break;
+    case state::word:
+      return word_value();
+    case state::after:
+      if (word_size_ > 0) return word_value();
+      break;
+    default:
+      return std::nullopt;
+  }
+  const double value = decimal_value();
+  return negative_ ? -value : value;
+}
+
+// The magnitude: the digits kept, a final 1 standing for any nonzero digit dropped after them,
+// and the combined exponent; no rounding happens before the one conversion.
+double number_scanner::decimal_value() const {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  if (count_ == 0) return 0;
+  // The value lies in [10^(point - 1), 10^point).
+  const std::int64_t point = point_ + (exponent_negative_ ? -exponent_ : exponent_);
+  if (point > 310) return inf;
+  if (point < -330) return 0;
+  const auto scale = point - static_cast<std::int64_t>(count_);  // value = integer * 10^scale
+  if (count_ <= 19 && leading_ <= largest_exact_integer && scale >= -22 && scale <= 22) {
+    // Both operands exact, so the one rounding of * or / is the correct one.
+    const auto integer = static_cast<double>(leading_);
+    const double power = exact_powers[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+    return scale < 0 ? integer / power : integer * power;
+  }
+  std::array<char, kept_digits + 32> text;
+  char* end = std::copy_n(digits_.data(), count_, text.data());
+  if (dropped_) *end++ = '1';
+  *end++ = 'e';
+  end = std::to_chars(end, text.data() + text.size(), scale - (dropped_ ? 1 : 0)).ptr;
+  double value = 0;
+  if (std::from_chars(text.data(), end, value).ec == std::errc::result_out_of_range) {
+    return point > 0 ? inf : 0;  // from_chars leaves value alone out of range
+  }
   return value;
+}
+
+std::optional<double> parse_number(std::string_view line) {
+  number_scanner scanner;
+  scanner.feed(line);
+  return scanner.finish();
 }
 
 }  // namespace bmi

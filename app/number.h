@@ -1,18 +1,81 @@
-// Decimal text to a double.
+// Decimal text to a double, from a line of any length in a fixed amount of memory.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace bmi {
 
-// The double nearest to text, or nothing when text is not one number. Accepted, with ASCII
-// white space (space, \t, \n, \v, \f, \r) around it and nothing else:
+// Reads one number from the bytes of a line, given piece by piece as they arrive. Accepted, with
+// ASCII white space (space, \t, \n, \v, \f, \r) around it and nothing else:
 //   [+-] digits [. [digits]] [(e|E) [+-] digits]   such as 180, +1_80, 1., 1.5e2
 //   [+-] . digits [(e|E) [+-] digits]              such as .5, -.5E-3
 //   [+-] inf | infinity | nan                      in any case
-// where digits are 0-9 with single underscores between them (1_000_000). A magnitude too large
-// for a double gives an infinity, one too small a zero, each with the sign written.
-std::optional<double> parse_number(std::string_view text);
+// where digits are 0-9 with single underscores between them (1_000_000). The value is the
+// double nearest to the text; a magnitude too large for a double gives an infinity, one too
+// small a zero, each with the sign written.
+class number_scanner {
+ public:
+  // The line's next bytes.
+  void feed(std::string_view bytes);
+  // Whether more bytes could change anything: false once the line is known not to be a number
+  // and the bytes quoted by typed() are all in.
+  bool wants_more() const { return !rejected() || seen_ <= typed_.size(); }
+  // At the end of the line: its number, or nothing when the line is not one.
+  std::optional<double> finish() const;
+
+  // The first bytes of the line as typed, at most 40, and whether more followed.
+  std::string_view typed() const { return {typed_.data(), std::min(seen_, typed_.size())}; }
+  bool cut() const { return seen_ > typed_.size(); }
+
+ private:
+  enum class state : std::uint8_t {
+    before,              // white space before the number
+    sign,                // + or -
+    integer,             // a digit of the integer part
+    integer_underscore,  // an underscore there
+    lone_point,          // a point with no digit before it
+    point,               // a point after digits
+    fraction,            // a digit of the fraction
+    fraction_underscore,
+    exponent_mark,  // e or E
+    exponent_sign,
+    exponent,
+    exponent_underscore,
+    word,   // letters of inf, infinity or nan
+    after,  // white space after the number
+    rejected,
+  };
+  bool rejected() const { return state_ == state::rejected; }
+  void step(char c);
+  std::size_t take_digits(std::string_view bytes, bool fraction);
+  void take_word_letter(char c);
+  std::optional<double> word_value() const;
+  double decimal_value() const;
+
+  state state_ = state::before;
+  bool negative_ = false;
+  // The significant digits, from the first nonzero one: as many as can still decide a correctly
+  // rounded double (a halfway point between two has at most 768), and whether a nonzero digit
+  // was dropped after them. The value is 0.digits_ * 10^(point_ + exponent_).
+  static constexpr std::size_t kept_digits = 800;
+  std::array<char, kept_digits> digits_;
+  std::size_t count_ = 0;
+  bool dropped_ = false;
+  std::int64_t point_ = 0;
+  std::uint64_t leading_ = 0;  // the first 19 digits as an integer, for the fast path
+  bool exponent_negative_ = false;
+  std::int64_t exponent_ = 0;  // saturates far beyond any exponent that the point can offset
+  std::array<char, 8> word_;
+  std::size_t word_size_ = 0;
+  std::array<char, 40> typed_;
+  std::uint64_t seen_ = 0;  // bytes fed
+};
+
+// The number a whole line holds, or nothing.
+std::optional<double> parse_number(std::string_view line);
 
 }  // namespace bmi

@@ -1,21 +1,64 @@
-// The arithmetic of one pass: body-mass index, weight category and the report lines.
+// The arithmetic of one pass: body-mass index, weight category and the report lines; and the
+// one failure type that carries every failure of the program to its entry point.
 //
 // Pure functions on IEEE 754 doubles, rounded to nearest: no input, no output, no state.
 // Infinities and not-a-number are ordinary values and flow through every step.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <exception>
 #include <optional>
-#include <string>
 #include <string_view>
-
-#include "bmi/failure.h"
 
 namespace bmi {
 
-// The weight category: "under weight", "Normal", "over weight" or "obese"; none for not-a-number.
-using BMI_t = std::optional<std::string_view>;
+// ---- Failures -------------------------------------------------------------------------------
+
+enum class failure_kind {
+  not_a_number,      // a height or weight line does not convert
+  end_of_input,      // the input ended, or could not be read, where a line was needed
+  division_by_zero,  // the height squared in metres is zero
+  write_error,       // standard output could not be written
+};
+
+// Each kind's name, which reports start with, and exit status; scripts rely on both.
+struct failure_info {
+  failure_kind kind;
+  std::string_view name;
+  int exit_status;
+};
+inline constexpr failure_info failure_table[] = {
+    {failure_kind::not_a_number, "not_a_number", 1},
+    {failure_kind::end_of_input, "end_of_input", 2},
+    {failure_kind::division_by_zero, "division_by_zero", 3},
+    {failure_kind::write_error, "write_error", 4},
+};
+constexpr const failure_info& info(failure_kind kind) {
+  return failure_table[static_cast<std::size_t>(kind)];
+}
+static_assert(std::ranges::all_of(failure_table, [](const failure_info& row) {
+  return &info(row.kind) == &row;  // the table is in the enum's order
+}));
+
+// A failure and a short explanation for the report, cut to fit: it never allocates.
+class failure : public std::exception {
+ public:
+  explicit failure(failure_kind kind, std::string_view detail = {}) noexcept : kind_{kind} {
+    size_ = detail.copy(detail_.data(), detail_.size());
+  }
+  failure_kind kind() const noexcept { return kind_; }
+  std::string_view detail() const noexcept { return {detail_.data(), size_}; }
+  const char* what() const noexcept override { return info(kind_).name.data(); }
+
+ private:
+  failure_kind kind_;
+  std::array<char, 256> detail_;
+  std::size_t size_;
+};
+
+// ---- The four operations ---------------------------------------------------------------------
 
 // The index, in kilograms per square metre, of a height in centimetres and a weight in
 // kilograms, computed exactly as
@@ -24,35 +67,52 @@ using BMI_t = std::optional<std::string_view>;
 // Throws failure{division_by_zero} when height_3 is zero, whatever the weight.
 double compute_BMI(double height, double weight);
 
+// The weight category: "under weight", "Normal", "over weight" or "obese"; none for not-a-number.
+using BMI_t = std::optional<std::string_view>;
+
 // The category of an index; each limit (18.5, 25, 30) belongs to the higher category.
 // Negative values and -inf are "under weight", +inf is "obese", not-a-number is none.
 BMI_t categorize_BMI(double BMI);
 
-// The index in fixed notation with two decimals, rounded from the exact value, ties to even
-// ("0.12" for 0.125), with every integer digit and a full stop; a minus sign on every negative
-// value, negative zero included; "inf", "-inf", and "nan" whatever its sign.
-std::string format_BMI(double BMI);
-
-// A line of text held in place, so that reporting a pass allocates nothing. The longest report
-// line, with the largest double written in full, has 361 characters.
-class line_t {
+// Text of bounded length held in place, so that reporting a pass allocates nothing.
+template <std::size_t capacity>
+class fixed_text {
  public:
-  line_t& operator+=(std::string_view text) {
-    size_ += text.copy(chars_.data() + size_, chars_.size() - size_);
-    return *this;
+  void append(std::string_view text) {
+    size_ += text.copy(chars_.data() + size_, capacity - size_);
   }
+  void push_back(char c) {
+    if (size_ < capacity) chars_[size_++] = c;
+  }
+  char* end() { return chars_.data() + size_; }
+  char* limit() { return chars_.data() + capacity; }
+  void resize_to(const char* end) { size_ = static_cast<std::size_t>(end - chars_.data()); }
   operator std::string_view() const { return {chars_.data(), size_}; }
 
  private:
-  std::array<char, 384> chars_;
+  std::array<char, capacity> chars_;
   std::size_t size_ = 0;
 };
 
-// The lines that report a pass, without line ends, in the order they are written.
+// The largest double has 309 integer digits; with a sign, a point and two decimals, 313.
+using BMI_text = fixed_text<320>;
+
+// The index in fixed notation with two decimals, rounded from the exact value, ties to even
+// ("0.12" for 0.125), with every integer digit and a full stop; a minus sign on every negative
+// value, negative zero included; "inf", "-inf", and "nan" whatever its sign.
+BMI_text format_BMI(double BMI);
+
+// The lines that report a pass, in the order they are written, without line ends.
 struct report_t {
-  std::optional<std::string_view> error_line;  // "ERROR, Please, try again" when category is none
-  line_t result_line;  // "Your BMI is <format_BMI(BMI)> which is considered as <category>",
-                       // the category being "None" when it is none
+  std::optional<std::string_view> error_line;  // "ERROR, Please, try again" when BMI_t is none
+  BMI_text value;                              // format_BMI(BMI)
+  std::string_view label;                      // BMI_t, or "None"
+
+  // "Your BMI is <value> which is considered as <label>", as the pieces to write one after
+  // another; they view this report, so keep it while they are in use.
+  std::array<std::string_view, 4> result_line() const {
+    return {"Your BMI is ", value, " which is considered as ", label};
+  }
 };
 
 report_t report_lines(double BMI, BMI_t category);

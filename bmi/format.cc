@@ -1,5 +1,4 @@
 // The index as text with two decimals.
-#include <array>
 #include <bit>
 #include <charconv>  // std::to_chars: exact, locale-free
 #include <cmath>
@@ -12,16 +11,28 @@ namespace bmi {
 
 namespace {
 
+// An IEEE 754 double: 52 stored significand bits under an 11-bit exponent biased by 1023.
+constexpr int significand_bits = 52;
+constexpr int exponent_bias = 1023;
+constexpr std::uint64_t significand_mask = (std::uint64_t{1} << significand_bits) - 1;
+constexpr std::uint64_t hidden_bit = std::uint64_t{1} << significand_bits;
+// With m the integer significand (hidden bit included), |x| = m * 2^(field - integer_shift).
+constexpr int integer_shift = exponent_bias + significand_bits;  // 1075
+// Below 2^-11 a value is under half a hundredth (2^-11 < 0.005 < 2^-7): it rounds to 0.00.
+constexpr int smallest_field = integer_shift - 63;  // 2^-11: the shift below stays under 64
+// From 2^52 on, m * 100 no longer fits in 64 bits after the shift: the general path takes it.
+constexpr int largest_field = integer_shift - 1;  // just below 2^52
+
 // magnitude * 100 rounded to an integer, ties to even, when magnitude < 2^52: it is
 // m / 2^shift with m an integer of 53 bits, so m * 100 fits in 64 bits and the shift
 // divides exactly. Several times faster than the general conversion, for every usual index.
 std::optional<std::uint64_t> hundredths(double magnitude) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const int exponent = static_cast<int>(bits >> 52);  // magnitude = m * 2^(exponent - 1075)
-  if (exponent < 1012) return 0;                      // below 2^-11: under half a hundredth
-  if (exponent > 1074) return std::nullopt;           // 2^52 or more, inf, nan
-  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
-  const int shift = 1075 - exponent;  // 1 to 63
+  const int field = static_cast<int>(bits >> significand_bits);
+  if (field < smallest_field) return 0;
+  if (field > largest_field) return std::nullopt;  // 2^52 or more, inf, nan
+  const std::uint64_t m = (bits & significand_mask) | hidden_bit;
+  const int shift = integer_shift - field;  // 1 to 63
   const std::uint64_t scaled = m * 100;
   const std::uint64_t whole = scaled >> shift;
   const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
@@ -31,20 +42,20 @@ std::optional<std::uint64_t> hundredths(double magnitude) {
 
 }  // namespace
 
-std::string format_BMI(double BMI) {
-  if (std::isnan(BMI)) return "nan";  // to_chars would write "-nan" for a negative one
-  std::array<char, 320> text;         // the largest double has 309 integer digits
-  char* end = text.data();
-  if (const auto n = hundredths(std::fabs(BMI))) {
-    if (std::signbit(BMI)) *end++ = '-';
-    end = std::to_chars(end, text.end(), *n / 100).ptr;
-    *end++ = '.';
-    *end++ = static_cast<char>('0' + *n / 10 % 10);
-    *end++ = static_cast<char>('0' + *n % 10);
+BMI_text format_BMI(double BMI) {
+  BMI_text text;
+  if (std::isnan(BMI)) {
+    text.append("nan");  // to_chars would write "-nan" for a negative one
+  } else if (const auto n = hundredths(std::fabs(BMI))) {
+    if (std::signbit(BMI)) text.push_back('-');
+    text.resize_to(std::to_chars(text.end(), text.limit(), *n / 100).ptr);
+    text.push_back('.');
+    text.push_back(static_cast<char>('0' + *n / 10 % 10));
+    text.push_back(static_cast<char>('0' + *n % 10));
   } else {
-    end = std::to_chars(text.begin(), text.end(), BMI, std::chars_format::fixed, 2).ptr;
+    text.resize_to(std::to_chars(text.end(), text.limit(), BMI, std::chars_format::fixed, 2).ptr);
   }
-  return {text.data(), end};
+  return text;
 }
 
 }  // namespace bmi

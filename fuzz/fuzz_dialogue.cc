@@ -8,7 +8,7 @@
 
 #include "app/dialogue.h"
 #include "app/memory_stream.h"
-#include "bmi/failure.h"
+#include "bmi/bmi.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The first byte sets how many bytes a read gives, to move the buffer boundaries around.
   const std::string_view input{reinterpret_cast<const char*>(data) + 1, size - 1};
   bmi::memory_stream stream{input, 1u + data[0] % 16 * 997};
-  bmi::console console{stream};
+  bmi::console console{stream, "\n"};
   int status = -1;
   bmi::failure_kind kind{};
   try {

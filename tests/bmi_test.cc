@@ -23,7 +23,9 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 std::vector<std::string> lines_of(const report_t& report) {
   std::vector<std::string> lines;
   if (report.error_line) lines.emplace_back(*report.error_line);
-  lines.emplace_back(report.result_line);
+  std::string result;
+  for (const auto piece : report.result_line()) result += piece;
+  lines.push_back(result);
   return lines;
 }
 
@@ -71,9 +73,9 @@ TEST(ReportOfAPass, FromHeightAndWeight) {
 TEST(ReportOfAPass, TheLongestLineIsWhole) {
   const double lowest = std::numeric_limits<double>::lowest();
   EXPECT_EQ(lines_of(report_lines(lowest, categorize_BMI(lowest))),
-            std::vector<std::string>{"Your BMI is " + format_BMI(lowest) +
+            std::vector<std::string>{"Your BMI is " + std::string{format_BMI(lowest)} +
                                      " which is considered as under weight"});
-  EXPECT_EQ(format_BMI(lowest).size(), 313);
+  EXPECT_EQ(std::string_view{format_BMI(lowest)}.size(), 313);
 }
 
 TEST(ComputeBMI, FollowsTheStepsToTheLastBit) {
@@ -158,7 +160,7 @@ TEST(FormatBMI, TwoDecimalsFromTheExactValue) {
   };
   for (const auto& [BMI, text] : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(format_BMI(BMI), text);
+    EXPECT_EQ(std::string_view{format_BMI(BMI)}, text);
   }
 }
 
@@ -172,7 +174,8 @@ TEST(FormatBMI, MatchesPrintfOnRandomDoubles) {
     const double BMI = i % 3 == 0   ? everyday(random)
                        : i % 3 == 1 ? odd_eighths()
                                     : std::bit_cast<double>(random());
-    ASSERT_EQ(format_BMI(BMI), reference::two_decimals(BMI)) << std::hexfloat << BMI;
+    ASSERT_EQ(std::string_view{format_BMI(BMI)}, reference::two_decimals(BMI))
+        << std::hexfloat << BMI;
   }
 }
 

@@ -8,26 +8,27 @@
 
 #include "app/dialogue.h"
 #include "app/memory_stream.h"
-#include "bmi/failure.h"
+#include "bmi/bmi.h"
 
 namespace bmi {
 namespace {
 
-// Every line until the input ends.
-std::vector<std::string> lines_of(std::string_view input, std::size_t chunk) {
-  memory_stream stream{input, chunk};
-  console console{stream};
+// Every line until the input ends, each gathered from the pieces the console hands over.
+std::vector<std::string> lines_of(std::string_view input, std::size_t chunk, bool at_console) {
+  memory_stream stream{input, chunk, at_console};
+  console console{stream, "\n"};
   std::vector<std::string> lines;
-  try {
-    for (;;) lines.emplace_back(console.read_line());
-  } catch (const failure& f) {
-    EXPECT_EQ(f.kind(), failure_kind::end_of_input);
+  while (console.next_line()) {
+    std::string line;
+    for (std::string_view piece; !(piece = console.read_more()).empty();) line += piece;
+    lines.push_back(line);
   }
   return lines;
 }
 
+using namespace std::string_literals;
+
 TEST(Console, ReadsLinesWhateverTheReadSizes) {
-  using namespace std::string_literals;
   const std::string long_line(200'000, '7');
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {"", {}},
@@ -37,15 +38,38 @@ TEST(Console, ReadsLinesWhateverTheReadSizes) {
       {"a\r\nb\r\n", {"a", "b"}},    // a carriage return before the line feed goes
       {"a\r\r\n", {"a\r"}},          // only one
       {"a\rb\n\r", {"a\rb", "\r"}},  // alone, it is part of the line
+      {"\r", {"\r"}},
       {"\n\n\r\n", {"", "", ""}},
       {"n\0\n"s, {"n\0"s}},                    // so is a NUL
       {"\xEF\xBB\xBFn\n", {"\xEF\xBB\xBFn"}},  // and any other byte
+      {"\x1a\n180\n", {"\x1a", "180"}},        // Ctrl-Z ends nothing outside a console
       {long_line + "\n" + long_line, {long_line, long_line}},
+      {long_line + "\r\n" + long_line + "\r", {long_line, long_line + "\r"}},
   };
   for (const std::size_t chunk : {1U, 2U, 3U, 7U, 4096U, 1U << 16}) {
     for (const auto& [input, lines] : cases) {
       SCOPED_TRACE(testing::Message() << "chunk " << chunk << ", input " << input.substr(0, 20));
-      EXPECT_EQ(lines_of(input, chunk), lines);
+      EXPECT_EQ(lines_of(input, chunk, false), lines);
+    }
+  }
+}
+
+TEST(Console, AtAConsoleALineOfCtrlZAloneEndsTheInput) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"180\n\x1a\r\n75\n", {"180"}},
+      {"180\n\x1a\n75\n", {"180"}},
+      {"180\n\x1a", {"180"}},
+      {"\x1a"
+       "180\n\x1a\r\n",
+       {"\x1a"
+        "180"}},  // not alone on its line: an ordinary byte
+      {"\x1a\x1a\n", {"\x1a\x1a"}},
+      {"a\x1a\n", {"a\x1a"}},
+  };
+  for (const std::size_t chunk : {1U, 2U, 1U << 16}) {
+    for (const auto& [input, lines] : cases) {
+      SCOPED_TRACE(testing::Message() << "chunk " << chunk << ", input " << input);
+      EXPECT_EQ(lines_of(input, chunk, true), lines);
     }
   }
 }
@@ -55,10 +79,9 @@ class counting_stream final : public byte_stream {
  public:
   explicit counting_stream(std::string_view input) : input_{input} {}
   std::size_t read(std::span<char> into) override { return input_.read(into); }
-  bool write(std::string_view bytes) override {
+  void write(std::string_view bytes) override {
     ++writes;
     written += bytes.size();
-    return true;
   }
   int writes = 0;
   std::size_t written = 0;
@@ -72,28 +95,20 @@ TEST(Console, SendsOutputOnlyWhenItMustWaitForInput) {
   for (int i = 0; i < 2000; ++i) input += "180\n75\ny\n";
   input += "180\n75\nn\n";
   counting_stream stream{input};
-  console console{stream};
+  console console{stream, "\n"};
   EXPECT_EQ(run_dialogue(console), 0);
   // All input is there at the first read: one write before it, then only full buffers.
   EXPECT_LE(stream.writes, 2 + static_cast<int>(stream.written >> 16));
 }
 
-class broken_stream final : public byte_stream {
- public:
-  std::size_t read(std::span<char>) override { return 0; }
-  bool write(std::string_view) override { return false; }
-};
-
-TEST(Console, AFailedWriteIsAWriteError) {
-  broken_stream stream;
-  console console{stream};
-  console.write_line("program exited");
-  try {
-    console.flush();
-    ADD_FAILURE() << "no failure";
-  } catch (const failure& f) {
-    EXPECT_EQ(f.kind(), failure_kind::write_error);
-  }
+TEST(Console, WritesLinesWithTheLineEndItIsGiven) {
+  memory_stream stream{"200\n36\nn\n"};
+  console console{stream, "\r\n"};
+  EXPECT_EQ(run_dialogue(console), 0);
+  EXPECT_EQ(stream.output,
+            "Enter height in cm: Enter weight in kg: ------------------------------\r\n"
+            "Your BMI is 9.00 which is considered as under weight\r\n"
+            "-> do you want to perform another password? (y/n)program exited\r\n");
 }
 
 }  // namespace

@@ -153,6 +153,9 @@ TEST(ParseNumber, Rejects) {
       "18\xC3\x28",
       "\xD9\xA1",
       "180\xC2\xA0",
+      "180\xA0",  // a Latin-1 no-break space is not white space here
+      "\xA0"
+      "180",
   };
   for (const auto& text : cases) {
     SCOPED_TRACE(text);

@@ -1,4 +1,4 @@
-// Runs the built bmi executable as a script would, with its input from a file.
+// Runs the built bmi executable as a script would, with its input from a pipe.
 #pragma once
 
 #include <cstddef>
@@ -13,18 +13,46 @@ struct run_result {
   int status;  // the exit status; 128 + the signal if one ended it
   std::string output;
   std::string errors;
-  long peak_kib;  // the largest resident memory, counting the test's own before the start
+  long peak_kib = -1;  // the largest resident memory, when measured
 };
 
 enum class output_to {
   capture,              // standard output and standard error, each to its own file
   capture_with_errors,  // both to one file, in the order they are written
+  null,                 // standard output to /dev/null
   full_disk,
   closed,
 };
 
-// Bytes repeated count times: inputs of many megabytes are written piece by piece, so that
-// they never sit whole in the test's memory, whose peak the program's would inherit.
+struct run_options {
+  // Standard input from this file (such as a directory, or /dev/zero) instead of the pipe.
+  std::optional<std::string> input_file;
+  output_to output = output_to::capture;
+  // The most bytes that standard output's file may grow to (SIGXFSZ ignored, so a write beyond
+  // it takes what fits and then fails).
+  std::optional<std::size_t> output_limit;
+  // Measure the program's own peak resident memory (not on every platform: see can_measure_peak).
+  bool measure_peak = false;
+};
+
+inline run_options with_output(output_to output) {
+  run_options options;
+  options.output = output;
+  return options;
+}
+inline run_options with_input_file(std::string path) {
+  run_options options;
+  options.input_file = std::move(path);
+  return options;
+}
+inline run_options with_output_limit(std::size_t bytes) {
+  run_options options;
+  options.output_limit = bytes;
+  return options;
+}
+
+// Bytes repeated count times: inputs of many megabytes are generated into the pipe piece by
+// piece, so that they never sit whole in memory.
 struct input_piece {
   std::string_view bytes;
   std::size_t count = 1;
@@ -32,13 +60,18 @@ struct input_piece {
 using input_pieces = std::vector<input_piece>;
 
 // input: standard input's bytes, or nothing for a closed standard input.
-run_result run_bmi(std::optional<input_pieces> input, output_to output = output_to::capture);
-inline run_result run_bmi(std::string_view input, output_to output = output_to::capture) {
-  return run_bmi(input_pieces{{input}}, output);
+run_result run_bmi(std::optional<input_pieces> input, run_options options = {});
+inline run_result run_bmi(std::string_view input, run_options options = {}) {
+  return run_bmi(input_pieces{{input}}, options);
 }
 
-// The executable, as the build tells the tests.
+// Whether peak memory can be measured here: not under an emulator or a sanitizer, whose memory
+// is their own.
+bool can_measure_peak();
+
+// The executable and the emulator to run it under, as the build tells the tests.
 std::string executable_path();
+std::vector<std::string> emulator();
 
 std::string read_file(const std::string& path);
 

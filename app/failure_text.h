@@ -1,0 +1,22 @@
+// The words of failure reports, after "bmi: <failure name>: ".
+#pragma once
+
+#include <string_view>
+
+#include "bmi/bmi.h"
+
+namespace bmi {
+
+using failure_detail = fixed_text<256>;
+
+// "the input ended before the <answer>".
+failure_detail ended_at(std::string_view answer);
+
+// "<answer> "<typed>" is not a number", the typed bytes quoted with every byte outside printable
+// ASCII escaped, so that nothing typed reaches a terminal raw, and "..." after them when cut.
+failure_detail not_a_number_detail(std::string_view answer, std::string_view typed, bool cut);
+
+// "<what>: <reason>", such as "cannot read standard input: Is a directory".
+failure_detail system_failure_detail(std::string_view what, std::string_view reason);
+
+}  // namespace bmi

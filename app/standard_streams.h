@@ -1,0 +1,33 @@
+// The standard handles of the process: the one part of the program that differs by platform.
+// The build compiles one implementation: standard_streams_posix.cc or _windows.cc.
+#pragma once
+
+#include <string_view>
+
+#include "app/byte_stream.h"
+
+namespace bmi {
+
+// Standard input and standard output, unbuffered; the console buffers.
+class standard_streams final : public byte_stream {
+ public:
+  standard_streams();
+  std::size_t read(std::span<char> into) override;
+  void write(std::string_view bytes) override;
+  bool is_console() const override { return console_; }
+
+ private:
+  bool console_;
+};
+
+// The platform's line end: "\n", or "\r\n" on Windows.
+extern const std::string_view native_line_end;
+
+// Whether standard output and standard error both go to a terminal, where a report follows
+// whatever the screen shows last.
+bool output_and_errors_are_terminals();
+
+// Writes text to standard error as far as it can: there is nowhere left to report a failure.
+void write_standard_error(std::string_view text) noexcept;
+
+}  // namespace bmi

@@ -1,0 +1,71 @@
+// The standard descriptors on a POSIX system: read, write and poll, nothing more.
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>  // std::strerror: the C locale's words, as the program never sets one
+
+#include "app/failure_text.h"
+#include "app/standard_streams.h"
+#include "bmi/bmi.h"
+
+namespace bmi {
+
+namespace {
+
+// Waits until fd is ready, for a descriptor that was left non-blocking.
+void wait_for(int fd, short events) {
+  pollfd ready{fd, events, 0};
+  ::poll(&ready, 1, -1);
+}
+
+}  // namespace
+
+const std::string_view native_line_end = "\n";
+
+standard_streams::standard_streams() : console_{false} {}
+
+std::size_t standard_streams::read(std::span<char> into) {
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, into.data(), into.size());
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      wait_for(STDIN_FILENO, POLLIN);
+    } else if (errno != EINTR) {
+      throw failure{failure_kind::end_of_input,
+                    system_failure_detail("cannot read standard input", std::strerror(errno))};
+    }
+  }
+}
+
+void standard_streams::write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      wait_for(STDOUT_FILENO, POLLOUT);
+    } else if (n == 0 || errno != EINTR) {
+      const char* reason = n == 0 ? "nothing was written" : std::strerror(errno);
+      throw failure{failure_kind::write_error,
+                    system_failure_detail("cannot write standard output", reason)};
+    }
+  }
+}
+
+bool output_and_errors_are_terminals() {
+  return ::isatty(STDOUT_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1;
+}
+
+void write_standard_error(std::string_view text) noexcept {
+  while (!text.empty()) {
+    const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
+    if (n > 0) {
+      text.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      return;
+    }
+  }
+}
+
+}  // namespace bmi
