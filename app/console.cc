@@ -6,9 +6,9 @@
 namespace bmi {
 
 console::console(byte_stream& stream, std::string_view line_end)
-    : stream_{stream}, line_end_{line_end} {}
+    : stream_{stream}, at_console_{stream.is_console()}, line_end_{line_end} {}
 
-bool console::next_line() {
+bool console::next_line_slowly() {
   while (in_line_) read_more();
   if (begin_ == end_ && !ended_) fill();
   if (begin_ == end_ || is_end_of_input_mark()) return false;
@@ -16,8 +16,7 @@ bool console::next_line() {
   return true;
 }
 
-std::string_view console::read_more() {
-  if (!in_line_) return {};
+std::string_view console::read_more_of_line() {
   for (;;) {
     const std::string_view bytes = unread();
     if (const void* feed = std::memchr(bytes.data(), '\n', bytes.size())) {
@@ -45,7 +44,7 @@ std::string_view console::read_more() {
 
 // At a console, a line of Ctrl-Z alone ends the input.
 bool console::is_end_of_input_mark() {
-  if (!stream_.is_console() || input_[begin_] != '\x1a') return false;
+  if (!at_console_ || input_[begin_] != '\x1a') return false;
   while (end_ - begin_ < 3 && !ended_ && unread().find('\n') == std::string_view::npos) fill();
   const std::string_view line = unread().substr(0, 3);
   if (line == "\x1a" || line.starts_with("\x1a\n") || line == "\x1a\r\n") {
@@ -67,23 +66,11 @@ void console::fill() {
   end_ += n;
 }
 
-void console::write(std::string_view text) {
-  if (text.empty()) return;
-  at_line_start_ = false;
-  if (text.size() > output_.size() - output_size_) {
-    flush();
-    if (text.size() > output_.size()) return stream_.write(text);
-  }
-  text.copy(output_.data() + output_size_, text.size());
-  output_size_ += text.size();
-}
-
-void console::write_line(std::string_view line) { write_line({&line, 1}); }
-
-void console::write_line(std::span<const std::string_view> pieces) {
-  for (const auto piece : pieces) write(piece);
-  write(line_end_);
-  at_line_start_ = true;
+void console::write_through(std::string_view text) {
+  flush();
+  if (text.size() > output_.size()) return stream_.write(text);
+  text.copy(output_.data(), text.size());
+  output_size_ = text.size();
 }
 
 void console::flush() {

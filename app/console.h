@@ -21,27 +21,54 @@ class console {
   // Everything written goes out before the console waits for input.
   // Throws failure{end_of_input} when the input cannot be read, failure{write_error} when
   // output cannot be sent.
-  bool next_line();
+  bool next_line() {
+    if (!in_line_ && begin_ != end_ && !at_console_) {  // the usual case, inline
+      in_line_ = true;
+      return true;
+    }
+    return next_line_slowly();
+  }
   // The next bytes of the current line, without its line end, as many as are at hand; empty
   // once the line has ended. The view lasts until the next call. Throws as next_line().
-  std::string_view read_more();
+  std::string_view read_more() { return in_line_ ? read_more_of_line() : std::string_view{}; }
+  // Whether the current line has ended: read_more() has handed over its last byte.
+  bool line_ended() const { return !in_line_; }
 
   // Text goes out when the console waits for input, when the buffer is full, or on flush().
   // Each throws failure{write_error} when output cannot be sent.
-  void write(std::string_view text);
-  void write_line(std::string_view line);
-  void write_line(std::span<const std::string_view> pieces);
+  void write(std::string_view text) {
+    at_line_start_ = false;
+    if (text.size() > output_.size() - output_size_) return write_through(text);
+    text.copy(output_.data() + output_size_, text.size());
+    output_size_ += text.size();
+  }
+  void write_line(std::span<const std::string_view> pieces) {
+    for (const auto piece : pieces) write(piece);
+    end_line();
+  }
+  void write_line(std::string_view line) {
+    write(line);
+    end_line();
+  }
   void flush();
 
   // Whether the last text written ended a line (true before anything is written).
   bool at_line_start() const { return at_line_start_; }
 
  private:
+  bool next_line_slowly();
+  std::string_view read_more_of_line();
+  void write_through(std::string_view text);
+  void end_line() {
+    write(line_end_);
+    at_line_start_ = true;
+  }
   std::string_view unread() const { return {input_.data() + begin_, end_ - begin_}; }
   bool is_end_of_input_mark();
   void fill();
 
   byte_stream& stream_;
+  bool at_console_;
   std::string_view line_end_;
   static constexpr std::size_t buffer_size = 1 << 16;
   std::array<char, buffer_size> input_;

@@ -10,7 +10,7 @@ namespace bmi {
 namespace {
 
 // Starts the line of an answer, or fails naming the answer that the input ended at.
-void begin_answer(console& console, std::string_view answer) {
+inline void begin_answer(console& console, std::string_view answer) {
   if (!console.next_line()) throw failure{failure_kind::end_of_input, ended_at(answer)};
 }
 
@@ -32,10 +32,17 @@ bool answer_is_no(console& console) {
 double read_number(console& console, std::string_view prompt, std::string_view answer) {
   console.write(prompt);
   begin_answer(console, answer);
-  number_scanner scanner;
-  for (std::string_view piece; scanner.wants_more() && !(piece = console.read_more()).empty();) {
-    scanner.feed(piece);
+  std::string_view piece = console.read_more();
+  if (console.line_ended()) {  // the usual case: the whole line is at hand
+    if (const auto number = parse_number(piece)) return *number;
+    throw failure{
+        failure_kind::not_a_number,
+        not_a_number_detail(answer, piece.substr(0, quoted_bytes), piece.size() > quoted_bytes)};
   }
+  number_scanner scanner;
+  do {
+    scanner.feed(piece);
+  } while (scanner.wants_more() && !(piece = console.read_more()).empty());
   if (const auto number = scanner.finish()) return *number;
   throw failure{failure_kind::not_a_number,
                 not_a_number_detail(answer, scanner.typed(), scanner.cut())};

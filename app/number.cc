@@ -5,18 +5,115 @@
 #include <charconv>  // std::from_chars, std::to_chars: correctly rounded, locale-free
 #include <cmath>
 #include <limits>
+#include <utility>  // std::pair
 
 namespace bmi {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+using state = number_scanner::state;
 
-bool is_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// What a byte is to the grammar.
+enum class byte_class : std::uint8_t {
+  digit,
+  point,
+  sign,
+  exponent_mark,
+  underscore,
+  white_space,
+  i,
+  n,
+  f,
+  t,
+  y,
+  a,  // the letters of infinity and nan, in either case
+  other,
+  count
+};
 
-bool is_sign(char c) { return c == '+' || c == '-'; }
+constexpr auto byte_classes = [] {
+  std::array<byte_class, 256> classes{};
+  classes.fill(byte_class::other);
+  for (char c = '0'; c <= '9'; ++c) classes[static_cast<unsigned char>(c)] = byte_class::digit;
+  const auto set = [&](std::string_view bytes, byte_class cls) {
+    for (const char c : bytes) classes[static_cast<unsigned char>(c)] = cls;
+  };
+  set(".", byte_class::point);
+  set("+-", byte_class::sign);
+  set("eE", byte_class::exponent_mark);
+  set("_", byte_class::underscore);
+  set(" \t\n\v\f\r", byte_class::white_space);
+  set("iI", byte_class::i);
+  set("nN", byte_class::n);
+  set("fF", byte_class::f);
+  set("tT", byte_class::t);
+  set("yY", byte_class::y);
+  set("aA", byte_class::a);
+  return classes;
+}();
 
-bool is_exponent_mark(char c) { return c == 'e' || c == 'E'; }
+// The grammar: the state after each state and byte class; every step not listed rejects.
+constexpr auto transitions = [] {
+  constexpr auto states = static_cast<std::size_t>(state::count);
+  constexpr auto classes = static_cast<std::size_t>(byte_class::count);
+  std::array<std::array<state, classes>, states> next{};
+  for (auto& row : next) row.fill(state::rejected);
+  const auto on = [&](state from, byte_class cls, state to) {
+    next[static_cast<std::size_t>(from)][static_cast<std::size_t>(cls)] = to;
+  };
+  using enum byte_class;
+  // [white space] [sign]
+  on(state::before, white_space, state::before);
+  on(state::before, sign, state::sign);
+  for (const state start : {state::before, state::sign}) {
+    // digits [. [digits]]  |  . digits
+    on(start, digit, state::integer);
+    on(start, point, state::lone_point);
+    // inf | infinity | nan
+    on(start, i, state::i);
+    on(start, n, state::n);
+  }
+  // digits: digit { [_] digit }, in each of the three places they stand
+  for (const auto [digits, underscore_after] : {
+           std::pair{state::integer, state::integer_underscore},
+           std::pair{state::fraction, state::fraction_underscore},
+           std::pair{state::exponent, state::exponent_underscore},
+       }) {
+    on(digits, digit, digits);
+    on(digits, underscore, underscore_after);
+    on(underscore_after, digit, digits);
+  }
+  on(state::integer, point, state::point);
+  on(state::lone_point, digit, state::fraction);
+  on(state::point, digit, state::fraction);
+  // [(e|E) [sign] digits]
+  for (const state end_of_digits : {state::integer, state::point, state::fraction}) {
+    on(end_of_digits, exponent_mark, state::exponent_mark);
+    on(end_of_digits, white_space, state::after_decimal);
+  }
+  on(state::exponent_mark, sign, state::exponent_sign);
+  on(state::exponent_mark, digit, state::exponent);
+  on(state::exponent_sign, digit, state::exponent);
+  on(state::exponent, white_space, state::after_decimal);
+  // The words, letter by letter.
+  on(state::i, n, state::in);
+  on(state::in, f, state::inf);
+  on(state::inf, i, state::infi);
+  on(state::infi, n, state::infin);
+  on(state::infin, i, state::infini);
+  on(state::infini, t, state::infinit);
+  on(state::infinit, y, state::infinity);
+  on(state::n, a, state::na);
+  on(state::na, n, state::nan);
+  on(state::inf, white_space, state::after_infinity);
+  on(state::infinity, white_space, state::after_infinity);
+  on(state::nan, white_space, state::after_nan);
+  // [white space]
+  for (const state after : {state::after_decimal, state::after_infinity, state::after_nan}) {
+    on(after, white_space, after);
+  }
+  return next;
+}();
 
 constexpr std::int64_t exponent_limit = 100'000'000'000'000'000;  // 10^17
 
@@ -36,190 +133,98 @@ constexpr std::uint64_t largest_exact_integer = std::uint64_t{1} << 53;
 }  // namespace
 
 void number_scanner::feed(std::string_view bytes) {
-  const std::size_t kept = std::min<std::uint64_t>(seen_, typed_.size());
-  bytes.copy(typed_.data() + kept, typed_.size() - kept);
+  if (seen_ < typed_.size()) {
+    bytes.copy(typed_.data() + seen_, typed_.size() - static_cast<std::size_t>(seen_));
+  }
   seen_ += bytes.size();
+  // The loop works on copies: a store of a digit character may alias any member, which would
+  // make the compiler reload every one of them after it.
+  state now = state_;
+  digits_so_far digits = digits_so_far_;
   for (const char c : bytes) {
-    if (rejected()) return;
-    step(c);
-  }
-}
-
-void number_scanner::step(char c) {
-  const auto digit = [&](state next, bool in_fraction) {
-    state_ = next;
-    if (count_ == 0 && c == '0') {  // a leading zero only moves the point
-      if (in_fraction) --point_;
-      return;
-    }
-    if (!in_fraction) ++point_;
-    if (count_ == kept_digits) {
-      dropped_ = dropped_ || c != '0';
-      return;
-    }
-    if (count_ < 19) leading_ = leading_ * 10 + static_cast<std::uint64_t>(c - '0');
-    digits_[count_++] = c;
-  };
-  switch (state_) {
-    case state::before:
-      if (is_white_space(c)) return;
-      if (is_sign(c)) {
-        negative_ = c == '-';
-        state_ = state::sign;
-        return;
-      }
-      [[fallthrough]];
-    case state::sign:
-      if (is_digit(c)) return digit(state::integer, false);
-      if (c == '.') {
-        state_ = state::lone_point;
-        return;
-      }
-      return take_word_letter(c);
-    case state::integer:
-      if (is_digit(c)) return digit(state::integer, false);
-      if (c == '_') {
-        state_ = state::integer_underscore;
-        return;
-      }
-      if (c == '.') {
-        state_ = state::point;
-        return;
-      }
-      break;
-    case state::integer_underscore:
-      if (is_digit(c)) return digit(state::integer, false);
-      state_ = state::rejected;
-      return;
-    case state::lone_point:
-      if (is_digit(c)) return digit(state::fraction, true);
-      state_ = state::rejected;
-      return;
-    case state::point:
-      if (is_digit(c)) return digit(state::fraction, true);
-      break;
-    case state::fraction:
-      if (is_digit(c)) return digit(state::fraction, true);
-      if (c == '_') {
-        state_ = state::fraction_underscore;
-        return;
-      }
-      break;
-    case state::fraction_underscore:
-      if (is_digit(c)) return digit(state::fraction, true);
-      state_ = state::rejected;
-      return;
-    case state::exponent_mark:
-      if (is_sign(c)) {
-        exponent_negative_ = c == '-';
-        state_ = state::exponent_sign;
-        return;
-      }
-      [[fallthrough]];
-    case state::exponent_sign:
-    case state::exponent_underscore:
-      if (!is_digit(c)) {
-        state_ = state::rejected;
-        return;
-      }
-      state_ = state::exponent;
-      [[fallthrough]];
-    case state::exponent:
-      if (is_digit(c)) {
+    const byte_class cls = byte_classes[static_cast<unsigned char>(c)];
+    now = transitions[static_cast<std::size_t>(now)][static_cast<std::size_t>(cls)];
+    if (cls == byte_class::digit) {
+      if (now == state::exponent) {
         exponent_ = std::min(exponent_ * 10 + (c - '0'), exponent_limit);
-      } else if (c == '_') {
-        state_ = state::exponent_underscore;
       } else {
-        state_ = is_white_space(c) ? state::after : state::rejected;
+        take_digit(digits, c, now == state::fraction);
       }
-      return;
-    case state::word:
-      if (is_white_space(c)) {
-        state_ = word_value() ? state::after : state::rejected;
-        return;
-      }
-      return take_word_letter(c);
-    case state::after:
-      if (!is_white_space(c)) state_ = state::rejected;
-      return;
-    case state::rejected:
-      return;
+    } else if (cls == byte_class::sign) {
+      (now == state::sign ? negative_ : exponent_negative_) = c == '-';
+    } else if (now == state::rejected) {
+      break;
+    }
   }
-  // After digits, or a point that follows digits: an exponent, the end of the number, or nothing.
-  if (is_exponent_mark(c)) {
-    state_ = state::exponent_mark;
-  } else {
-    state_ = is_white_space(c) ? state::after : state::rejected;
-  }
+  state_ = now;
+  digits_so_far_ = digits;
 }
 
-// A letter of inf, infinity or nan, in any case.
-void number_scanner::take_word_letter(char c) {
-  const char lower = static_cast<char>(c | 0x20);
-  const std::string_view word = word_size_ > 0 && word_[0] == 'n' ? "nan" : "infinity";
-  const bool fits = lower >= 'a' && lower <= 'z' && word_size_ < word.size() &&
-                    (word[word_size_] == lower || (word_size_ == 0 && lower == 'n'));
-  if (!fits) {
-    state_ = state::rejected;
+void number_scanner::take_digit(digits_so_far& digits, char c, bool in_fraction) {
+  if (digits.count == 0 && c == '0') {  // a leading zero only moves the point
+    digits.point -= in_fraction;
     return;
   }
-  word_[word_size_++] = lower;
-  state_ = state::word;
-}
-
-std::optional<double> number_scanner::word_value() const {
-  const std::string_view word{word_.data(), word_size_};
-  double value = 0;
-  if (word == "inf" || word == "infinity") {
-    value = std::numeric_limits<double>::infinity();
-  } else if (word == "nan") {
-    value = std::numeric_limits<double>::quiet_NaN();
+  digits.point += !in_fraction;
+  if (digits.count < 19) {
+    digits.leading = digits.leading * 10 + static_cast<std::uint64_t>(c - '0');
+  } else if (digits.count == kept_digits) {
+    digits.dropped = digits.dropped || c != '0';
+    return;
   } else {
-    return std::nullopt;
+    rest_[digits.count - 19] = c;
   }
-  return negative_ ? -value : value;
+  ++digits.count;
 }
 
 std::optional<double> number_scanner::finish() const {
+  double magnitude = 0;
   switch (state_) {
     case state::integer:
     case state::point:
     case state::fraction:
     case state::exponent:
+    case state::after_decimal:
+      magnitude = decimal_value();
       break;
-    case state::word:
-      return word_value();
-    case state::after:
-      if (word_size_ > 0) return word_value();
+    case state::inf:
+    case state::infinity:
+    case state::after_infinity:
+      magnitude = std::numeric_limits<double>::infinity();
+      break;
+    case state::nan:
+    case state::after_nan:
+      magnitude = std::numeric_limits<double>::quiet_NaN();
       break;
     default:
       return std::nullopt;
   }
-  const double value = decimal_value();
-  return negative_ ? -value : value;
+  return negative_ ? -magnitude : magnitude;
 }
 
 // The magnitude: the digits kept, a final 1 standing for any nonzero digit dropped after them,
 // and the combined exponent; no rounding happens before the one conversion.
 double number_scanner::decimal_value() const {
   constexpr double inf = std::numeric_limits<double>::infinity();
-  if (count_ == 0) return 0;
+  const auto& [count, point_so_far, leading, dropped] = digits_so_far_;
+  if (count == 0) return 0;
   // The value lies in [10^(point - 1), 10^point).
-  const std::int64_t point = point_ + (exponent_negative_ ? -exponent_ : exponent_);
+  const std::int64_t point = point_so_far + (exponent_negative_ ? -exponent_ : exponent_);
   if (point > 310) return inf;
   if (point < -330) return 0;
-  const auto scale = point - static_cast<std::int64_t>(count_);  // value = integer * 10^scale
-  if (count_ <= 19 && leading_ <= largest_exact_integer && scale >= -22 && scale <= 22) {
+  const auto scale = point - static_cast<std::int64_t>(count);  // value = integer * 10^scale
+  if (count <= 19 && leading <= largest_exact_integer && scale >= -22 && scale <= 22) {
     // Both operands exact, so the one rounding of * or / is the correct one.
-    const auto integer = static_cast<double>(leading_);
+    const auto integer = static_cast<double>(leading);
     const double power = exact_powers[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
     return scale < 0 ? integer / power : integer * power;
   }
   std::array<char, kept_digits + 32> text;
-  char* end = std::copy_n(digits_.data(), count_, text.data());
-  if (dropped_) *end++ = '1';
+  char* end = std::to_chars(text.data(), text.data() + text.size(), leading).ptr;
+  if (count > 19) end = std::copy_n(rest_.data(), count - 19, end);
+  if (dropped) *end++ = '1';
   *end++ = 'e';
-  end = std::to_chars(end, text.data() + text.size(), scale - (dropped_ ? 1 : 0)).ptr;
+  end = std::to_chars(end, text.data() + text.size(), scale - (dropped ? 1 : 0)).ptr;
   double value = 0;
   if (std::from_chars(text.data(), end, value).ec == std::errc::result_out_of_range) {
     return point > 0 ? inf : 0;  // from_chars leaves value alone out of range
@@ -227,7 +232,33 @@ double number_scanner::decimal_value() const {
   return value;
 }
 
+// The usual short decimal, digits [. digits] with at most 19 digits, converted straight from
+// the line; nothing for every other text, which the scanner then takes.
+std::optional<double> parse_short_decimal(std::string_view line) {
+  std::uint64_t integer = 0;
+  std::size_t digits = 0;
+  std::size_t point = line.size();
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto digit = static_cast<unsigned>(line[i] - '0');
+    if (digit < 10) {
+      integer = integer * 10 + digit;
+      ++digits;
+    } else if (line[i] != '.' || point != line.size()) {
+      return std::nullopt;
+    } else {
+      point = i;
+    }
+  }
+  const std::size_t fraction_digits = point == line.size() ? 0 : line.size() - point - 1;
+  if (digits == 0 || digits > 19 || integer > largest_exact_integer || fraction_digits > 22) {
+    return std::nullopt;
+  }
+  // Both operands exact, so the one rounding of the division is the correct one.
+  return static_cast<double>(integer) / exact_powers[fraction_digits];
+}
+
 std::optional<double> parse_number(std::string_view line) {
+  if (const auto number = parse_short_decimal(line)) return number;
   number_scanner scanner;
   scanner.feed(line);
   return scanner.finish();

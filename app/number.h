@@ -1,6 +1,7 @@
 // Decimal text to a double, from a line of any length in a fixed amount of memory.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,9 @@
 #include <string_view>
 
 namespace bmi {
+
+// How many bytes of a rejected line its failure report quotes.
+inline constexpr std::size_t quoted_bytes = 40;
 
 // Reads one number from the bytes of a line, given piece by piece as they arrive. Accepted, with
 // ASCII white space (space, \t, \n, \v, \f, \r) around it and nothing else:
@@ -23,15 +27,17 @@ class number_scanner {
   void feed(std::string_view bytes);
   // Whether more bytes could change anything: false once the line is known not to be a number
   // and the bytes quoted by typed() are all in.
-  bool wants_more() const { return !rejected() || seen_ <= typed_.size(); }
+  bool wants_more() const { return state_ != state::rejected || seen_ <= typed_.size(); }
   // At the end of the line: its number, or nothing when the line is not one.
   std::optional<double> finish() const;
 
-  // The first bytes of the line as typed, at most 40, and whether more followed.
-  std::string_view typed() const { return {typed_.data(), std::min(seen_, typed_.size())}; }
+  // The first bytes of the line as typed, at most quoted_bytes, and whether more followed.
+  std::string_view typed() const {
+    return {typed_.data(), static_cast<std::size_t>(std::min<std::uint64_t>(seen_, quoted_bytes))};
+  }
   bool cut() const { return seen_ > typed_.size(); }
 
- private:
+  // Where the scanner stands after the bytes so far, one state for each step of the grammar.
   enum class state : std::uint8_t {
     before,              // white space before the number
     sign,                // + or -
@@ -45,37 +51,50 @@ class number_scanner {
     exponent_sign,
     exponent,
     exponent_underscore,
-    word,   // letters of inf, infinity or nan
-    after,  // white space after the number
+    after_decimal,  // white space after the number
+    // The letters of infinity and nan so far, and white space after a whole word.
+    i,
+    in,
+    inf,
+    infi,
+    infin,
+    infini,
+    infinit,
+    infinity,
+    after_infinity,
+    n,
+    na,
+    nan,
+    after_nan,
     rejected,
+    count
   };
-  bool rejected() const { return state_ == state::rejected; }
-  void step(char c);
-  std::size_t take_digits(std::string_view bytes, bool fraction);
-  void take_word_letter(char c);
-  std::optional<double> word_value() const;
+
+ private:
+  // The significant digits, from the first nonzero one: as many as can still decide a correctly
+  // rounded double (a halfway point between two has at most 768), and whether a nonzero digit
+  // was dropped after them. The value is 0.digits * 10^(point + exponent_).
+  static constexpr std::size_t kept_digits = 800;
+  struct digits_so_far {
+    std::size_t count = 0;
+    std::int64_t point = 0;
+    std::uint64_t leading = 0;  // the first 19 digits as an integer
+    bool dropped = false;
+  };
+  void take_digit(digits_so_far& digits, char c, bool in_fraction);
   double decimal_value() const;
 
   state state_ = state::before;
   bool negative_ = false;
-  // The significant digits, from the first nonzero one: as many as can still decide a correctly
-  // rounded double (a halfway point between two has at most 768), and whether a nonzero digit
-  // was dropped after them. The value is 0.digits_ * 10^(point_ + exponent_).
-  static constexpr std::size_t kept_digits = 800;
-  std::array<char, kept_digits> digits_;
-  std::size_t count_ = 0;
-  bool dropped_ = false;
-  std::int64_t point_ = 0;
-  std::uint64_t leading_ = 0;  // the first 19 digits as an integer, for the fast path
+  digits_so_far digits_so_far_;
   bool exponent_negative_ = false;
   std::int64_t exponent_ = 0;  // saturates far beyond any exponent that the point can offset
-  std::array<char, 8> word_;
-  std::size_t word_size_ = 0;
-  std::array<char, 40> typed_;
-  std::uint64_t seen_ = 0;  // bytes fed
+  std::uint64_t seen_ = 0;     // bytes fed
+  std::array<char, quoted_bytes> typed_;
+  std::array<char, kept_digits - 19> rest_;  // the digits after the first 19
 };
 
-// The number a whole line holds, or nothing.
+// The number a whole line holds, or nothing: the same as number_scanner, faster.
 std::optional<double> parse_number(std::string_view line);
 
 }  // namespace bmi

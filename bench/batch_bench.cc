@@ -1,8 +1,7 @@
-// Batch speed, memory and start-up of bmi, measured side by side with what merely moving the
-// bytes costs. Usage: batch_bench BMI [PASSES] [ROUNDS]
+// Batch speed, instructions, memory and start-up of bmi, measured side by side with what merely
+// moving the bytes costs. Usage: batch_bench BMI [PASSES] [ROUNDS]
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,10 +10,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/run_bmi.h"
 
 namespace {
 
@@ -44,35 +46,6 @@ double run(const std::vector<std::string>& argv, const std::string& input) {
   return elapsed.count();
 }
 
-// The peak resident memory of program in KiB, read from its VmHWM as it exits, while ptrace
-// holds it there. (wait4's maximum also counts the process that started it.)
-long peak_kib(const std::string& program, const std::string& input) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-    ::dup2(::open(input.c_str(), O_RDONLY), STDIN_FILENO);
-    ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
-    ::execl(program.c_str(), program.c_str(), nullptr);
-    std::_Exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);  // stopped at the exec
-  ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT);
-  long peak = -1;
-  for (int signal = 0;; signal = WSTOPSIG(status) == SIGTRAP ? 0 : WSTOPSIG(status)) {
-    ::ptrace(PTRACE_CONT, pid, nullptr, signal);
-    ::waitpid(pid, &status, 0);
-    if (!WIFSTOPPED(status)) break;
-    if (status >> 8 == (SIGTRAP | PTRACE_EVENT_EXIT << 8)) {
-      std::ifstream proc{"/proc/" + std::to_string(pid) + "/status"};
-      for (std::string key; proc >> key;) {
-        if (key == "VmHWM:") proc >> peak;
-      }
-    }
-  }
-  return peak;
-}
-
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -97,6 +70,34 @@ void write_input(const fs::path& path, long passes) {
 
 std::string shell_word(const fs::path& path) { return "'" + path.string() + "'"; }
 
+// The instructions that a run of bmi on input executes, counted by callgrind; -1 without valgrind.
+long long instructions(const std::string& bmi, const fs::path& input) {
+  const std::string command = "valgrind --tool=callgrind --callgrind-out-file=/dev/null " +
+                              shell_word(bmi) + " < " + shell_word(input) + " 2>&1 >/dev/null";
+  FILE* report = ::popen(command.c_str(), "r");
+  if (report == nullptr) return -1;
+  long long count = -1;
+  char line[512];
+  while (std::fgets(line, sizeof line, report) != nullptr) {
+    if (const char* collected = std::strstr(line, "Collected : ")) {
+      count = std::atoll(collected + std::strlen("Collected : "));
+    }
+  }
+  ::pclose(report);
+  return count;
+}
+
+// The peak resident memory in KiB of bmi on passes passes through a pipe.
+long peak_kib(long passes) {
+  bmi::harness::run_options options = bmi::harness::with_output(bmi::harness::output_to::null);
+  options.measure_peak = true;
+  return bmi::harness::run_bmi(
+             bmi::harness::input_pieces{{"180\n75\ny\n", static_cast<std::size_t>(passes)},
+                                        {"180\n75\nn\n"}},
+             options)
+      .peak_kib;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,13 +108,15 @@ int main(int argc, char** argv) {
   const std::string bmi = fs::absolute(argv[1]).string();
   const long passes = argc > 2 ? std::atol(argv[2]) : 1'000'000;
   const auto count = static_cast<double>(passes);
-  const int rounds = argc > 3 ? std::atoi(argv[3]) : 7;
+  const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
 
   const fs::path dir = fs::temp_directory_path() / ("bmi-bench-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const fs::path input = dir / "input", output = dir / "output", small = dir / "small";
+  const fs::path input = dir / "input", output = dir / "output";
+  const fs::path calls = dir / "calls", one_call = dir / "one_call";
   write_input(input, passes);
-  write_input(small, 1000);
+  write_input(calls, 100'001);
+  write_input(one_call, 1);
   const std::string make_output =
       shell_word(bmi) + " < " + shell_word(input) + " > " + shell_word(output);
   if (std::system(make_output.c_str()) != 0) return 1;
@@ -127,19 +130,27 @@ int main(int argc, char** argv) {
     floor_times.push_back(run(floor, "/dev/null"));
   }
   const double bmi_time = median(bmi_times), floor_time = median(floor_times);
-  std::printf("batch, %ld passes, median of %d rounds (%s of output):\n", passes, rounds,
-              (std::to_string(fs::file_size(output) >> 20) + " MiB").c_str());
+  std::printf("batch, %ld passes, median of %d alternating rounds (%s of output):\n", passes,
+              rounds, (std::to_string(fs::file_size(output) >> 20) + " MiB").c_str());
   std::printf("  bmi < input | cat     %8.0f passes/s  %6.1f ns/pass\n", count / bmi_time,
               1e9 * bmi_time / count);
   std::printf("  cat output | cat      %8.0f passes/s  %6.1f ns/pass\n", count / floor_time,
               1e9 * floor_time / count);
   std::printf("  ratio to the floor    %.2f\n", bmi_time / floor_time);
 
-  // Peak resident memory.
-  const long small_peak = peak_kib(bmi, small.string());
-  const long large_peak = peak_kib(bmi, input.string());
-  std::printf("peak memory: %ld KiB at 1000 passes, %ld KiB at %ld passes\n", small_peak,
-              large_peak, passes);
+  // Instructions a pass, without what starting and ending cost.
+  const long long many = instructions(bmi, calls), single = instructions(bmi, one_call);
+  if (many < 0 || single < 0) {
+    std::printf("instructions a pass: valgrind not found\n");
+  } else {
+    std::printf("instructions a pass (callgrind, 100,001 passes less 1, / 100,000): %lld\n",
+                (many - single) / 100'000);
+  }
+
+  // Peak resident memory, through a pipe.
+  ::setenv("BMI_EXECUTABLE", bmi.c_str(), 1);
+  std::printf("peak memory: %ld KiB at 1,000 passes, %ld KiB at 10,000,000 passes\n",
+              peak_kib(1000), peak_kib(10'000'000));
 
   // Start-up: one pass from a file against an empty C program started the same way.
   const fs::path empty_source = dir / "empty.c", empty = dir / "empty", one = dir / "one";

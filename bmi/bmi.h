@@ -78,6 +78,7 @@ BMI_t categorize_BMI(double BMI);
 template <std::size_t capacity>
 class fixed_text {
  public:
+  fixed_text() noexcept {}  // the characters beyond size() are never read: leave them be
   void append(std::string_view text) {
     size_ += text.copy(chars_.data() + size_, capacity - size_);
   }

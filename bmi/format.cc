@@ -46,12 +46,21 @@ BMI_text format_BMI(double BMI) {
   BMI_text text;
   if (std::isnan(BMI)) {
     text.append("nan");  // to_chars would write "-nan" for a negative one
-  } else if (const auto n = hundredths(std::fabs(BMI))) {
-    if (std::signbit(BMI)) text.push_back('-');
-    text.resize_to(std::to_chars(text.end(), text.limit(), *n / 100).ptr);
-    text.push_back('.');
-    text.push_back(static_cast<char>('0' + *n / 10 % 10));
-    text.push_back(static_cast<char>('0' + *n % 10));
+  } else if (auto n = hundredths(std::fabs(BMI))) {
+    std::array<char, 24> digits;  // 2^52 * 100 has 18 digits
+    char* first = digits.end();
+    const auto take_digit = [&] {
+      *--first = static_cast<char>('0' + *n % 10);
+      *n /= 10;
+    };
+    take_digit();
+    take_digit();
+    *--first = '.';
+    do {
+      take_digit();
+    } while (*n != 0);
+    if (std::signbit(BMI)) *--first = '-';
+    text.append({first, digits.end()});
   } else {
     text.resize_to(std::to_chars(text.end(), text.limit(), BMI, std::chars_format::fixed, 2).ptr);
   }

@@ -4,10 +4,8 @@
 namespace bmi {
 
 report_t report_lines(double BMI, BMI_t category) {
-  report_t report{
-      .error_line = std::nullopt, .value = format_BMI(BMI), .label = category.value_or("None")};
-  if (!category) report.error_line = "ERROR, Please, try again";
-  return report;
+  const auto error_line = category ? std::nullopt : BMI_t{"ERROR, Please, try again"};
+  return {error_line, format_BMI(BMI), category.value_or("None")};
 }
 
 }  // namespace bmi
