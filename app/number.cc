@@ -74,7 +74,7 @@ constexpr auto transitions = [] {
     on(start, n, state::n);
   }
   // digits: digit { [_] digit }, in each of the three places they stand
-  for (const auto [digits, underscore_after] : {
+  for (const auto& [digits, underscore_after] : {
            std::pair{state::integer, state::integer_underscore},
            std::pair{state::fraction, state::fraction_underscore},
            std::pair{state::exponent, state::exponent_underscore},
