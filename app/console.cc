@@ -6,7 +6,9 @@
 namespace bmi {
 
 console::console(byte_stream& stream, std::string_view line_end)
-    : stream_{stream}, at_console_{stream.is_console()}, line_end_{line_end} {}
+    : stream_{stream}, at_console_{stream.is_console()}, line_end_size_{line_end.size()} {
+  line_end.copy(line_end_.data(), line_end_.size());
+}
 
 bool console::next_line_slowly() {
   while (in_line_) read_more();

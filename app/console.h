@@ -1,6 +1,7 @@
 // Line input and text output over a byte stream, both buffered in a fixed amount of memory.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -12,7 +13,7 @@ namespace bmi {
 
 class console {
  public:
-  // Lines written end with line_end.
+  // Lines written end with line_end, "\n" or "\r\n".
   console(byte_stream& stream, std::string_view line_end);
 
   // Moves to the next line, skipping what is left of the current one; false when the input ends
@@ -33,6 +34,15 @@ class console {
   std::string_view read_more() { return in_line_ ? read_more_of_line() : std::string_view{}; }
   // Whether the current line has ended: read_more() has handed over its last byte.
   bool line_ended() const { return !in_line_; }
+
+  // For readers that find the line end in their own pass over the bytes: what is at hand from
+  // the start of the line just begun, perhaps with its line end and more lines after it...
+  std::string_view at_hand() const { return unread(); }
+  // ...and, when they found it there, the end of the line after its first length bytes.
+  void end_line_after(std::size_t length) {
+    begin_ += length;
+    in_line_ = false;
+  }
 
   // Text goes out when the console waits for input, when the buffer is full, or on flush().
   // Each throws failure{write_error} when output cannot be sent.
@@ -60,7 +70,12 @@ class console {
   std::string_view read_more_of_line();
   void write_through(std::string_view text);
   void end_line() {
-    write(line_end_);
+    if (output_.size() - output_size_ >= line_end_.size()) {  // two bytes, copied at once
+      std::copy_n(line_end_.data(), line_end_.size(), output_.data() + output_size_);
+      output_size_ += line_end_size_;
+    } else {
+      write({line_end_.data(), line_end_size_});
+    }
     at_line_start_ = true;
   }
   std::string_view unread() const { return {input_.data() + begin_, end_ - begin_}; }
@@ -69,7 +84,8 @@ class console {
 
   byte_stream& stream_;
   bool at_console_;
-  std::string_view line_end_;
+  std::array<char, 2> line_end_{};  // "\n" or "\r\n"
+  std::size_t line_end_size_;
   static constexpr std::size_t buffer_size = 1 << 16;
   std::array<char, buffer_size> input_;
   std::size_t begin_ = 0;  // the unread bytes are [begin_, end_)

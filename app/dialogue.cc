@@ -18,6 +18,11 @@ inline void begin_answer(console& console, std::string_view answer) {
 // left for next_line() to skip.
 bool answer_is_no(console& console) {
   begin_answer(console, "repeat question");
+  const std::string_view bytes = console.at_hand();
+  if (bytes.size() >= 2 && bytes[0] != '\n' && bytes[1] == '\n') {
+    console.end_line_after(2);  // the usual answer, one byte
+    return bytes[0] == 'n' || bytes[0] == 'N';
+  }
   std::size_t length = 0;
   char first = 0;
   for (std::string_view piece; length < 2 && !(piece = console.read_more()).empty();) {
@@ -27,25 +32,40 @@ bool answer_is_no(console& console) {
   return length == 1 && (first == 'n' || first == 'N');
 }
 
+// The usual answer, a short decimal and its line end, all at hand: read in one pass.
+std::optional<double> short_line(console& console) {
+  const std::string_view bytes = console.at_hand();
+  const auto number = parse_short_decimal(bytes);
+  if (!number) return std::nullopt;
+  const std::string_view line_end = bytes.substr(number->length, 2);
+  if (line_end.starts_with('\n')) {
+    console.end_line_after(number->length + 1);
+  } else if (line_end == "\r\n") {
+    console.end_line_after(number->length + 2);
+  } else {
+    return std::nullopt;  // more on the line, or its end not yet read
+  }
+  return number->value;
+}
+
+// Any other answer, scanned piece by piece as its bytes arrive.
+double scan_number(console& console, std::string_view answer) {
+  number_scanner scanner;
+  for (std::string_view piece; scanner.wants_more() && !(piece = console.read_more()).empty();) {
+    scanner.feed(piece);
+  }
+  if (const auto number = scanner.finish()) return *number;
+  throw failure{failure_kind::not_a_number,
+                not_a_number_detail(answer, scanner.typed(), scanner.cut())};
+}
+
 }  // namespace
 
 double read_number(console& console, std::string_view prompt, std::string_view answer) {
   console.write(prompt);
   begin_answer(console, answer);
-  std::string_view piece = console.read_more();
-  if (console.line_ended()) {  // the usual case: the whole line is at hand
-    if (const auto number = parse_number(piece)) return *number;
-    throw failure{
-        failure_kind::not_a_number,
-        not_a_number_detail(answer, piece.substr(0, quoted_bytes), piece.size() > quoted_bytes)};
-  }
-  number_scanner scanner;
-  do {
-    scanner.feed(piece);
-  } while (scanner.wants_more() && !(piece = console.read_more()).empty());
-  if (const auto number = scanner.finish()) return *number;
-  throw failure{failure_kind::not_a_number,
-                not_a_number_detail(answer, scanner.typed(), scanner.cut())};
+  if (const auto number = short_line(console)) return *number;
+  return scan_number(console, answer);
 }
 
 int run_dialogue(console& console) {

@@ -2,8 +2,10 @@
 #include "app/number.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>  // std::from_chars, std::to_chars: correctly rounded, locale-free
 #include <cmath>
+#include <cstring>  // std::memcpy
 #include <limits>
 #include <utility>  // std::pair
 
@@ -232,33 +234,75 @@ double number_scanner::decimal_value() const {
   return value;
 }
 
-// The usual short decimal, digits [. digits] with at most 19 digits, converted straight from
-// the line; nothing for every other text, which the scanner then takes.
-std::optional<double> parse_short_decimal(std::string_view line) {
-  std::uint64_t integer = 0;
-  std::size_t digits = 0;
-  std::size_t point = line.size();
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const auto digit = static_cast<unsigned>(line[i] - '0');
-    if (digit < 10) {
-      integer = integer * 10 + digit;
-      ++digits;
-    } else if (line[i] != '.' || point != line.size()) {
-      return std::nullopt;
-    } else {
-      point = i;
+namespace {
+
+// Eight bytes as one integer, the first in the lowest byte, whatever the machine's byte order.
+std::uint64_t eight_bytes(const char* bytes) {
+  std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, bytes, sizeof word);
+  } else {
+    for (int i = 0; i < 8; ++i) {
+      word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
     }
   }
-  const std::size_t fraction_digits = point == line.size() ? 0 : line.size() - point - 1;
-  if (digits == 0 || digits > 19 || integer > largest_exact_integer || fraction_digits > 22) {
-    return std::nullopt;
+  return word;
+}
+
+constexpr std::uint64_t each_byte(std::uint8_t byte) { return 0x0101010101010101 * byte; }
+
+// How many of the eight bytes, from the first, are digits. In each byte the high bit of
+// byte + 0x46 or of byte - 0x30 is set exactly when it is no digit; a carry or borrow from
+// that byte can upset only the bytes after it.
+int leading_digits(std::uint64_t word) {
+  const std::uint64_t non_digits =
+      ((word + each_byte(0x46)) | (word - each_byte('0'))) & each_byte(0x80);
+  return non_digits == 0 ? 8 : std::countr_zero(non_digits) / 8;
+}
+
+// The value of the first count digits of word, 0 < count < 8: moved up so that zeros take the
+// places before them, then combined in pairs, fours and eights (as fast_float does).
+std::uint64_t digits_value(std::uint64_t word, int count) {
+  std::uint64_t digits = (word - each_byte('0')) << (8 * (8 - count));
+  digits = digits * 10 + (digits >> 8);
+  constexpr std::uint64_t pairs = 0x000000FF000000FF;
+  digits = ((digits & pairs) * (100 + (1000000ULL << 32)) +
+            ((digits >> 16) & pairs) * (1 + (10000ULL << 32))) >>
+           32;
+  return digits & 0xFFFFFFFF;
+}
+
+}  // namespace
+
+std::optional<short_decimal> parse_short_decimal(std::string_view bytes) {
+  // One word holds the form taken here; fewer bytes at hand are padded with NULs.
+  std::array<char, 8> padded{};
+  if (bytes.size() < padded.size()) bytes.copy(padded.data(), padded.size());
+  const char* text = bytes.size() < padded.size() ? padded.data() : bytes.data();
+  std::uint64_t word = eight_bytes(text);
+  const int whole_digits = leading_digits(word);
+  int fraction_digits = 0;
+  std::size_t length = static_cast<std::size_t>(whole_digits);
+  if (whole_digits < 8 && text[whole_digits] == '.') {
+    // The fraction's digits move down over the point, next to the integer's.
+    const int whole_bits = 8 * whole_digits;
+    const std::uint64_t whole_part =
+        whole_bits == 0 ? 0 : word << (64 - whole_bits) >> (64 - whole_bits);
+    word = whole_part | (word >> 8 >> whole_bits << whole_bits);
+    fraction_digits = leading_digits(word >> whole_bits);
+    length += 1 + static_cast<std::size_t>(fraction_digits);
   }
-  // Both operands exact, so the one rounding of the division is the correct one.
-  return static_cast<double>(integer) / exact_powers[fraction_digits];
+  const int digits = whole_digits + fraction_digits;
+  if (digits == 0 || digits == 8) return std::nullopt;  // eight digits: more may follow
+  // Both operands exact (under 10^7), so the one rounding of the division is the correct one.
+  return short_decimal{
+      static_cast<double>(digits_value(word, digits)) / exact_powers[fraction_digits], length};
 }
 
 std::optional<double> parse_number(std::string_view line) {
-  if (const auto number = parse_short_decimal(line)) return number;
+  if (const auto number = parse_short_decimal(line); number && number->length == line.size()) {
+    return number->value;
+  }
   number_scanner scanner;
   scanner.feed(line);
   return scanner.finish();

@@ -94,6 +94,15 @@ class number_scanner {
   std::array<char, kept_digits - 19> rest_;  // the digits after the first 19
 };
 
+// The usual number, digits [. digits] with at most 7 digits in its first 8 bytes, read
+// from the start of bytes up to the first byte that is neither: its value and length. Nothing
+// for any other text: the scanner takes it. Fast enough to find the line's end in the same pass.
+struct short_decimal {
+  double value;
+  std::size_t length;
+};
+std::optional<short_decimal> parse_short_decimal(std::string_view bytes);
+
 // The number a whole line holds, or nothing: the same as number_scanner, faster.
 std::optional<double> parse_number(std::string_view line);
 

@@ -1,4 +1,6 @@
 // The index as text with two decimals.
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>  // std::to_chars: exact, locale-free
 #include <cmath>
@@ -23,6 +25,16 @@ constexpr int smallest_field = integer_shift - 63;  // 2^-11: the shift below st
 // From 2^52 on, m * 100 no longer fits in 64 bits after the shift: the general path takes it.
 constexpr int largest_field = integer_shift - 1;  // just below 2^52
 
+// "00", "01", ... "99", one after another.
+constexpr auto digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 // magnitude * 100 rounded to an integer, ties to even, when magnitude < 2^52: it is
 // m / 2^shift with m an integer of 53 bits, so m * 100 fits in 64 bits and the shift
 // divides exactly. Several times faster than the general conversion, for every usual index.
@@ -46,19 +58,23 @@ BMI_text format_BMI(double BMI) {
   BMI_text text;
   if (std::isnan(BMI)) {
     text.append("nan");  // to_chars would write "-nan" for a negative one
-  } else if (auto n = hundredths(std::fabs(BMI))) {
+  } else if (const auto n = hundredths(std::fabs(BMI))) {
+    // Backwards, two digits at a time: the decimals, the point, then the integer part.
     std::array<char, 24> digits;  // 2^52 * 100 has 18 digits
     char* first = digits.end();
-    const auto take_digit = [&] {
-      *--first = static_cast<char>('0' + *n % 10);
-      *n /= 10;
+    const auto put_two_digits = [&](std::uint64_t pair) {
+      first -= 2;
+      std::copy_n(digit_pairs.data() + 2 * pair, 2, first);
     };
-    take_digit();
-    take_digit();
+    put_two_digits(*n % 100);
     *--first = '.';
-    do {
-      take_digit();
-    } while (*n != 0);
+    std::uint64_t whole = *n / 100;
+    for (; whole >= 100; whole /= 100) put_two_digits(whole % 100);
+    if (whole >= 10) {
+      put_two_digits(whole);
+    } else {
+      *--first = static_cast<char>('0' + whole);
+    }
     if (std::signbit(BMI)) *--first = '-';
     text.append({first, digits.end()});
   } else {
