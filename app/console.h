@@ -52,14 +52,22 @@ class console {
     text.copy(output_.data() + output_size_, text.size());
     output_size_ += text.size();
   }
-  void write_line(std::span<const std::string_view> pieces) {
-    for (const auto piece : pieces) write(piece);
-    end_line();
+  template <std::size_t count>
+  void write_line(const std::array<std::string_view, count>& pieces) {
+    std::size_t size = line_end_size_;
+    for (const auto piece : pieces) size += piece.size();
+    if (size + line_end_.size() > output_.size() - output_size_) {
+      for (const auto piece : pieces) write(piece);
+      return end_line();
+    }
+    // The usual case, through a local cursor: a member would be reloaded after every byte copy.
+    char* cursor = output_.data() + output_size_;
+    for (const auto piece : pieces) cursor = std::copy(piece.begin(), piece.end(), cursor);
+    std::copy(line_end_.begin(), line_end_.end(), cursor);
+    output_size_ += size;
+    at_line_start_ = true;
   }
-  void write_line(std::string_view line) {
-    write(line);
-    end_line();
-  }
+  void write_line(std::string_view line) { write_line(std::array{line}); }
   void flush();
 
   // Whether the last text written ended a line (true before anything is written).

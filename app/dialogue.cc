@@ -9,9 +9,13 @@ namespace bmi {
 
 namespace {
 
+[[noreturn]] void input_ended_before(std::string_view answer) {
+  throw failure{failure_kind::end_of_input, ended_at(answer)};
+}
+
 // Starts the line of an answer, or fails naming the answer that the input ended at.
-inline void begin_answer(console& console, std::string_view answer) {
-  if (!console.next_line()) throw failure{failure_kind::end_of_input, ended_at(answer)};
+void begin_answer(console& console, std::string_view answer) {
+  if (!console.next_line()) input_ended_before(answer);
 }
 
 // Whether the answer to the repeat question is n or N alone; the rest of a longer answer is
@@ -59,14 +63,17 @@ double scan_number(console& console, std::string_view answer) {
                 not_a_number_detail(answer, scanner.typed(), scanner.cut())};
 }
 
-}  // namespace
-
+// Writes prompt, reads a line and converts it; answer names what is asked for ("height") in a
+// failure's report. Throws failure{not_a_number} (quoting the line's first bytes as typed),
+// failure{end_of_input} or failure{write_error}.
 double read_number(console& console, std::string_view prompt, std::string_view answer) {
   console.write(prompt);
   begin_answer(console, answer);
   if (const auto number = short_line(console)) return *number;
   return scan_number(console, answer);
 }
+
+}  // namespace
 
 int run_dialogue(console& console) {
   for (;;) {

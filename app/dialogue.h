@@ -7,11 +7,6 @@
 
 namespace bmi {
 
-// Writes prompt, reads a line and converts it; answer names what is asked for ("height") in a
-// failure's report. Throws failure{not_a_number} (quoting the line's first 40 bytes as typed),
-// failure{end_of_input} or failure{write_error}.
-double read_number(console& console, std::string_view prompt, std::string_view answer);
-
 // Runs passes until the answer to the repeat question is exactly "n" or "N", then says
 // farewell and gives the exit status, 0. Every failure leaves at once: failure{not_a_number},
 // failure{end_of_input}, failure{division_by_zero} or failure{write_error}, with what was
