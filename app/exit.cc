@@ -15,7 +15,12 @@ int report_failure(const failure& failure, console& console) {
     }
   }
   fixed_text<512> line;
-  if (!console.at_line_start() && output_and_errors_are_terminals()) line.append(native_line_end);
+  // Only the end of input comes while a prompt waits on its line: an answer typed there ends
+  // with a line end that the terminal shows.
+  if (reported.kind() == failure_kind::end_of_input && !console.at_line_start() &&
+      output_and_errors_are_terminals()) {
+    line.append(native_line_end);
+  }
   line.append("bmi: ");
   line.append(info(reported.kind()).name);
   if (!reported.detail().empty()) {

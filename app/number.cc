@@ -249,7 +249,9 @@ std::uint64_t eight_bytes(const char* bytes) {
   return word;
 }
 
-constexpr std::uint64_t each_byte(std::uint8_t byte) { return 0x0101010101010101 * byte; }
+constexpr std::uint64_t each_byte(std::uint8_t byte) {
+  return std::uint64_t{0x0101010101010101} * byte;
+}
 
 // How many of the eight bytes, from the first, are digits. In each byte the high bit of
 // byte + 0x46 or of byte - 0x30 is set exactly when it is no digit; a carry or borrow from
@@ -295,8 +297,9 @@ std::optional<short_decimal> parse_short_decimal(std::string_view bytes) {
   const int digits = whole_digits + fraction_digits;
   if (digits == 0 || digits == 8) return std::nullopt;  // eight digits: more may follow
   // Both operands exact (under 10^7), so the one rounding of the division is the correct one.
-  return short_decimal{
-      static_cast<double>(digits_value(word, digits)) / exact_powers[fraction_digits], length};
+  return short_decimal{static_cast<double>(digits_value(word, digits)) /
+                           exact_powers[static_cast<std::size_t>(fraction_digits)],
+                       length};
 }
 
 std::optional<double> parse_number(std::string_view line) {

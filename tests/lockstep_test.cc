@@ -1,7 +1,9 @@
 // A client that types each answer only after it has seen the prompt, through a pipe and through
 // a terminal: a program that keeps a prompt in its buffer while it waits makes it time out.
+// POSIX only: pipes, pseudo-terminals and fork.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/run_bmi.h"
 
@@ -19,11 +23,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
+enum class channel {
+  pipes,
+  non_blocking_pipes,  // left non-blocking, as a careless parent may hand them over
+  terminal,            // standard input, output and error on one pseudo-terminal
+};
+
 // bmi started with its standard input and output on a pipe pair or on a pseudo-terminal.
 class conversation {
  public:
-  explicit conversation(bool terminal) {
-    const std::string path = executable_path();
+  explicit conversation(channel through) {
+    const bool terminal = through == channel::terminal;
+    std::vector<std::string> argv = emulator();
+    argv.push_back(executable_path());
     int child_in = -1, child_out = -1;
     if (terminal) {
       to_ = from_ = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -35,20 +47,32 @@ class conversation {
       int in[2], out[2];
       if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe";
       child_in = in[0], to_ = in[1], from_ = out[0], child_out = out[1];
+      if (through == channel::non_blocking_pipes) {
+        ::fcntl(child_in, F_SETFL, O_NONBLOCK);
+        ::fcntl(child_out, F_SETFL, O_NONBLOCK);
+      }
     }
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(child_in, STDIN_FILENO);
       ::dup2(child_out, STDOUT_FILENO);
-      ::execl(path.c_str(), path.c_str(), nullptr);
+      if (terminal) {
+        ::setsid();  // the terminal becomes the controlling one, as at a real console
+        ::ioctl(child_in, TIOCSCTTY, 0);
+        ::dup2(child_out, STDERR_FILENO);
+      }
+      std::vector<char*> args;
+      for (auto& arg : argv) args.push_back(arg.data());
+      args.push_back(nullptr);
+      ::execvp(args[0], args.data());
       std::_Exit(127);
     }
     ::close(child_in);
     if (child_out != child_in) ::close(child_out);
   }
   ~conversation() {
-    ::close(to_);
-    if (from_ != to_) ::close(from_);
+    if (to_ >= 0) ::close(to_);
+    if (from_ != to_ && from_ >= 0) ::close(from_);
     if (pid_ > 0) {  // the conversation broke off: do not wait on a program that may hang
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
@@ -73,17 +97,43 @@ class conversation {
     return true;
   }
 
-  void type(std::string_view line) const {
-    const std::string bytes = std::string{line} + "\n";
+  void type(std::string_view line) const { send(std::string{line} + "\n"); }
+  // Writes what the program takes of bytes before it ends.
+  void offer(std::string_view bytes) const {
+    for (ssize_t n = 0; !bytes.empty() && (n = ::write(to_, bytes.data(), bytes.size())) > 0;) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+  void send(std::string_view bytes) const {
     ASSERT_EQ(::write(to_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+  // Sends the input a few thousand bytes at a time and takes the output only after each: the
+  // program finds its output full, then its input empty, again and again.
+  void trickle(std::string_view input) {
+    while (true) {
+      if (!input.empty()) {
+        const auto n = ::write(to_, input.data(), std::min<std::size_t>(input.size(), 8000));
+        if (n > 0) input.remove_prefix(static_cast<std::size_t>(n));
+        if (input.empty()) ::close(std::exchange(to_, -1));
+      }
+      for (pollfd ready{from_, POLLIN, 0}; ::poll(&ready, 1, 10) > 0;) {  // until 10 ms of quiet
+        char bytes[1 << 16];
+        const ssize_t n = ::read(from_, bytes, sizeof bytes);
+        if (n <= 0) return;
+        transcript.append(bytes, static_cast<std::size_t>(n));
+      }
+    }
   }
 
   int exit_status() {
     int status = 0;
     ::waitpid(pid_, &status, 0);
     pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
+
+  void close_output() { ::close(std::exchange(from_, -1)); }
 
   std::string transcript;
 
@@ -99,7 +149,7 @@ constexpr std::pair<std::string_view, std::string_view> steps[] = {
 };
 
 TEST(Lockstep, ThroughAPipe) {
-  conversation bmi{false};
+  conversation bmi{channel::pipes};
   for (const auto& [prompt, answer] : steps) {
     ASSERT_TRUE(bmi.wait_for(prompt)) << "no prompt " << prompt << " after:\n" << bmi.transcript;
     bmi.type(answer);
@@ -116,13 +166,77 @@ TEST(Lockstep, ThroughAPipe) {
 }
 
 TEST(Lockstep, ThroughATerminal) {
-  conversation bmi{true};
+  conversation bmi{channel::terminal};
   for (const auto& [prompt, answer] : steps) {
     ASSERT_TRUE(bmi.wait_for(prompt)) << "no prompt " << prompt << " after:\n" << bmi.transcript;
     bmi.type(answer);
   }
   ASSERT_TRUE(bmi.wait_for("program exited\r\n"));  // the terminal turns \n into \r\n
   EXPECT_EQ(bmi.exit_status(), 0);
+}
+
+}  // namespace
+}  // namespace bmi::harness
+
+namespace bmi::harness {
+namespace {
+
+TEST(Lockstep, NonBlockingPipesLoseNoByte) {
+  std::string input, expected;
+  const std::string pass =
+      "Enter height in cm: Enter weight in kg: ------------------------------\n"
+      "Your BMI is 23.15 which is considered as Normal\n"
+      "-> do you want to perform another password? (y/n)";
+  for (int i = 0; i < 20000; ++i) {
+    input += "180\n75\ny\n";
+    expected += pass;
+  }
+  input += "180\n75\nn\n";
+  expected += pass + "program exited\n";
+  conversation bmi{channel::non_blocking_pipes};
+  bmi.trickle(input);
+  EXPECT_EQ(bmi.exit_status(), 0);
+  EXPECT_TRUE(bmi.transcript == expected)
+      << bmi.transcript.size() << " bytes of " << expected.size();
+}
+
+// At a terminal, the end of input typed at a prompt (Ctrl-D) leaves the prompt waiting on its
+// line: the report starts on a line of its own. Other failures come after a line end already.
+TEST(Lockstep, AReportAtATerminalStandsOnItsOwnLine) {
+  {
+    conversation bmi{channel::terminal};
+    ASSERT_TRUE(bmi.wait_for("Enter height in cm: "));
+    bmi.type("180");
+    ASSERT_TRUE(bmi.wait_for("Enter weight in kg: "));
+    bmi.send("\x04");  // the terminal's end of input
+    ASSERT_TRUE(bmi.wait_for("before the weight\r\n")) << bmi.transcript;
+    EXPECT_EQ(bmi.transcript,
+              "Enter height in cm: 180\r\nEnter weight in kg: \r\n"
+              "bmi: end_of_input: the input ended before the weight\r\n");
+    EXPECT_EQ(bmi.exit_status(), 2);
+  }
+  {
+    conversation bmi{channel::terminal};
+    ASSERT_TRUE(bmi.wait_for("Enter height in cm: "));
+    bmi.type("abc");
+    ASSERT_TRUE(bmi.wait_for("is not a number\r\n")) << bmi.transcript;
+    EXPECT_EQ(bmi.transcript,
+              "Enter height in cm: abc\r\nbmi: not_a_number: height \"abc\" is not a number\r\n");
+    EXPECT_EQ(bmi.exit_status(), 1);
+  }
+}
+
+// A reader that leaves early ends the program by SIGPIPE, quietly, as a filter should.
+TEST(Lockstep, AReaderThatLeavesEndsTheProgramQuietly) {
+  conversation bmi{channel::pipes};
+  bmi.close_output();
+  // The program may be gone before all of this is written: this test must not die of it.
+  const auto keep = std::signal(SIGPIPE, SIG_IGN);
+  std::string input;
+  for (int i = 0; i < 6000; ++i) input += "180\n75\ny\n";
+  bmi.offer(input);
+  std::signal(SIGPIPE, keep);
+  EXPECT_EQ(bmi.exit_status(), 128 + SIGPIPE);
 }
 
 }  // namespace

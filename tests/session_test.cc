@@ -71,7 +71,9 @@ class session_generator {
     for (int pass = 0; pass < passes; ++pass) {
       std::string height = number(140, 210), weight = number(35, 150);
       if (below(800) == 0) height = pick({"0", "-0", "1e-170", "-1e-320"});  // division by zero
-      if (below(800) == 0) weight = pick({"abc", "1,80", "", "1__0", "0x10", "1e", "7 5"});
+      if (below(800) == 0) {
+        weight = pick({"abc", "1,80", "", "1__0", "0x10", "1e", "7 5", "75\xA0", "1.2.3", "."});
+      }
       input.append(height).append(line_end()).append(weight).append(line_end());
       if (pass + 1 < passes)
         input += pick({"y", "Y", "", "no", " n", "n ", "yes", "x"}) + line_end();
@@ -106,6 +108,16 @@ class session_generator {
         std::snprintf(text, sizeof text, "%.17g", below(2) ? value : -value);
         return text;
       }
+      case 3: {  // long: hundreds of digits, leading zeros, far exponents
+        std::string digits = pick({"", "0.", "000", "-", " +"});
+        for (int i = below(400); i >= 0; --i) digits += static_cast<char>('0' + below(10));
+        if (below(2)) digits.append(".").append(std::to_string(below(1000)));
+        if (below(2)) digits.append("e").append(std::to_string(below(700) - 400));
+        return digits;
+      }
+      case 4:  // short forms that leave the usual path near its limits
+        return pick({"1234567", "12345678", "1234.567", "1234.5678", "0.0000001", ".5", "5.",
+                     "00000180", "180.00000", "1_8_0"});
       default:
         std::snprintf(text, sizeof text, "%.1f", low + (high - low) * (below(10000) / 1e4));
         return text;
