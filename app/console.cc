@@ -70,7 +70,10 @@ void console::fill() {
 
 void console::write_through(std::string_view text) {
   flush();
-  if (text.size() > output_.size()) return stream_.write(text);
+  if (text.size() > output_.size()) {
+    sent_ends_line_ = text.ends_with('\n');
+    return stream_.write(text);
+  }
   text.copy(output_.data(), text.size());
   output_size_ = text.size();
 }
@@ -78,6 +81,7 @@ void console::write_through(std::string_view text) {
 void console::flush() {
   if (output_size_ == 0) return;
   const std::size_t size = output_size_;
+  sent_ends_line_ = output_[size - 1] == '\n';
   output_size_ = 0;  // sent or lost: a failed write is not tried again
   stream_.write({output_.data(), size});
 }

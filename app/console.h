@@ -47,7 +47,6 @@ class console {
   // Text goes out when the console waits for input, when the buffer is full, or on flush().
   // Each throws failure{write_error} when output cannot be sent.
   void write(std::string_view text) {
-    at_line_start_ = false;
     if (text.size() > output_.size() - output_size_) return write_through(text);
     text.copy(output_.data() + output_size_, text.size());
     output_size_ += text.size();
@@ -65,13 +64,14 @@ class console {
     for (const auto piece : pieces) cursor = std::copy(piece.begin(), piece.end(), cursor);
     std::copy(line_end_.begin(), line_end_.end(), cursor);
     output_size_ += size;
-    at_line_start_ = true;
   }
   void write_line(std::string_view line) { write_line(std::array{line}); }
   void flush();
 
   // Whether the last text written ended a line (true before anything is written).
-  bool at_line_start() const { return at_line_start_; }
+  bool at_line_start() const {
+    return output_size_ == 0 ? sent_ends_line_ : output_[output_size_ - 1] == '\n';
+  }
 
  private:
   bool next_line_slowly();
@@ -84,7 +84,6 @@ class console {
     } else {
       write({line_end_.data(), line_end_size_});
     }
-    at_line_start_ = true;
   }
   std::string_view unread() const { return {input_.data() + begin_, end_ - begin_}; }
   bool is_end_of_input_mark();
@@ -102,7 +101,7 @@ class console {
   bool in_line_ = false;  // the current line has not ended
   std::array<char, buffer_size> output_;
   std::size_t output_size_ = 0;
-  bool at_line_start_ = true;
+  bool sent_ends_line_ = true;  // what went out last ends with a line end, or nothing did
 };
 
 }  // namespace bmi

@@ -14,13 +14,13 @@ namespace {
 }
 
 // Starts the line of an answer, or fails naming the answer that the input ended at.
-void begin_answer(console& console, std::string_view answer) {
+inline void begin_answer(console& console, std::string_view answer) {
   if (!console.next_line()) input_ended_before(answer);
 }
 
 // Whether the answer to the repeat question is n or N alone; the rest of a longer answer is
 // left for next_line() to skip.
-bool answer_is_no(console& console) {
+inline bool answer_is_no(console& console) {
   begin_answer(console, "repeat question");
   const std::string_view bytes = console.at_hand();
   if (bytes.size() >= 2 && bytes[0] != '\n' && bytes[1] == '\n') {
@@ -37,7 +37,7 @@ bool answer_is_no(console& console) {
 }
 
 // The usual answer, a short decimal and its line end, all at hand: read in one pass.
-std::optional<double> short_line(console& console) {
+inline std::optional<double> short_line(console& console) {
   const std::string_view bytes = console.at_hand();
   const auto number = parse_short_decimal(bytes);
   if (!number) return std::nullopt;
@@ -66,7 +66,7 @@ double scan_number(console& console, std::string_view answer) {
 // Writes prompt, reads a line and converts it; answer names what is asked for ("height") in a
 // failure's report. Throws failure{not_a_number} (quoting the line's first bytes as typed),
 // failure{end_of_input} or failure{write_error}.
-double read_number(console& console, std::string_view prompt, std::string_view answer) {
+inline double read_number(console& console, std::string_view prompt, std::string_view answer) {
   console.write(prompt);
   begin_answer(console, answer);
   if (const auto number = short_line(console)) return *number;

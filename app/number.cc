@@ -287,10 +287,9 @@ std::optional<short_decimal> parse_short_decimal(std::string_view bytes) {
   std::size_t length = static_cast<std::size_t>(whole_digits);
   if (whole_digits < 8 && text[whole_digits] == '.') {
     // The fraction's digits move down over the point, next to the integer's.
-    const int whole_bits = 8 * whole_digits;
-    const std::uint64_t whole_part =
-        whole_bits == 0 ? 0 : word << (64 - whole_bits) >> (64 - whole_bits);
-    word = whole_part | (word >> 8 >> whole_bits << whole_bits);
+    const int whole_bits = 8 * whole_digits;  // at most 56
+    const std::uint64_t whole_part = (std::uint64_t{1} << whole_bits) - 1;
+    word = (word & whole_part) | ((word >> 8) & ~whole_part);
     fraction_digits = leading_digits(word >> whole_bits);
     length += 1 + static_cast<std::size_t>(fraction_digits);
   }
