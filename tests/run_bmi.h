@@ -1,4 +1,5 @@
-// Runs the built bmi executable as a script would, with its input from a pipe.
+// Runs the built bmi executable as a script would, with its input from a pipe: one
+// implementation for POSIX systems, one for Windows.
 #pragma once
 
 #include <cstddef>
@@ -74,5 +75,8 @@ std::string executable_path();
 std::vector<std::string> emulator();
 
 std::string read_file(const std::string& path);
+
+// text with each line feed turned into the platform's line end, as the program writes it.
+std::string native(std::string_view text);
 
 }  // namespace bmi::harness

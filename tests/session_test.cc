@@ -133,7 +133,7 @@ TEST(Sessions, MatchTheModel) {
     const std::string input = generate.session();
     const auto expected = model(input);
     const auto run = run_bmi(input);
-    ASSERT_EQ(run.output, expected.output) << "session " << i;
+    ASSERT_EQ(run.output, native(expected.output)) << "session " << i;
     ASSERT_EQ(run.status, expected.status) << "session " << i;
   }
 }

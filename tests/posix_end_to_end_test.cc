@@ -1,0 +1,157 @@
+// The built program where only a POSIX system can set the scene: closed and odd standard
+// streams, file size limits, inputs made in a pipe, and the peak of its memory.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "tests/run_bmi.h"
+#include "tests/transcript.h"
+
+namespace bmi::harness {
+namespace {
+
+struct report_case {
+  std::optional<input_pieces> input;  // nothing: standard input closed
+  run_options options;
+  std::string output;
+  int status;
+  std::string errors;
+};
+
+std::string repeat(std::string_view text, std::size_t count) {
+  std::string repeated;
+  for (std::size_t i = 0; i < count; ++i) repeated += text;
+  return repeated;
+}
+
+TEST(PosixEndToEnd, FailureReportsGiveTheSystemsReason) {
+  const std::string nine = pass("Your BMI is 9.00 which is considered as under weight");
+  const std::string both_prompts = std::string{height_prompt}.append(weight_prompt);
+  const report_case cases[] = {
+      // Bytes without end: the verdict comes at the first, and the report quotes 40 of them.
+      {std::nullopt, with_input_file("/dev/zero"), std::string{height_prompt}, 1,
+       "bmi: not_a_number: height \"" + repeat("\\x00", 40) + "\"... is not a number\n"},
+      // Input that cannot be read.
+      {std::nullopt,
+       {},
+       std::string{height_prompt},
+       2,
+       "bmi: end_of_input: cannot read standard input: Bad file descriptor\n"},
+      {std::nullopt, with_input_file("."), std::string{height_prompt}, 2,
+       "bmi: end_of_input: cannot read standard input: Is a directory\n"},
+      // Output that cannot be written, whole or in part.
+      {input_pieces{{"200\n36\nn\n"}}, with_output(output_to::closed), "", 4,
+       "bmi: write_error: cannot write standard output: Bad file descriptor\n"},
+      {input_pieces{{"200\n36\nn\n"}}, with_output(output_to::full_disk), "", 4,
+       "bmi: write_error: cannot write standard output: No space left on device\n"},
+      {input_pieces{{"200\n36\nn\n"}}, with_output_limit(100),
+       (nine + std::string{farewell}).substr(0, 100), 4,
+       "bmi: write_error: cannot write standard output: File too large\n"},
+      // Output lost while sending what came before another failure's report.
+      {input_pieces{{"0\n1\n"}}, with_output_limit(40), both_prompts, 4,
+       "bmi: write_error: cannot write standard output: File too large\n"},
+  };
+  for (const auto& [input, options, output, status, errors] : cases) {
+    SCOPED_TRACE(errors);
+    const auto run = run_bmi(input, options);
+    EXPECT_EQ(run.output, output);
+    EXPECT_EQ(run.status, status);
+    EXPECT_EQ(run.errors, errors);
+  }
+}
+
+struct long_input_case {
+  const char* name;
+  input_pieces input;
+  std::string output;  // the end of standard output
+  int status;
+};
+
+// Inputs of hundreds of megabytes, made in the pipe as the program reads them: each ends as it
+// should, within a fixed bound on the program's memory. Under an emulator, whose memory is its
+// own, the inputs are a hundred times shorter.
+TEST(PosixEndToEnd, LongInputInBoundedMemory) {
+  const auto result = [&](std::string_view value, std::string_view label) {
+    return "Your BMI is " + std::string{value} + " which is considered as " + std::string{label} +
+           "\n-> do you want to perform another password? (y/n)program exited\n";
+  };
+  const std::size_t hundred_million = emulator().empty() ? 100'000'000 : 1'000'000;
+  const std::string far_exponent = "18e" + std::to_string(hundred_million + 3) + "\n75\nn\n";
+  const long_input_case cases[] = {
+      {"a height of a hundred million digits",
+       {{"1"}, {"0", hundred_million}, {"\n75\nn\n"}},
+       result("0.00", "under weight"),
+       0},
+      {"a tie resolved to even after a hundred million zeros",
+       {{"100\n9007199254740993."}, {"0", hundred_million}, {"\nn\n"}},
+       result("9007199254740992.00", "obese"),
+       0},
+      {"a tie broken by a last 1 after a hundred million zeros",
+       {{"100\n9007199254740993."}, {"0", hundred_million}, {"1\nn\n"}},
+       result("9007199254740994.00", "obese"),
+       0},
+      {"a tie decided beyond the twentieth digit",
+       {{"100\n1.000000000000000111022302462515654042363166809082031250"},
+        {"0", hundred_million},
+        {"1\nn\n"}},
+       result("1.00", "under weight"),
+       0},
+      // Halfway between the two largest doubles, to the even one.
+      {"a tie at the end of a 309-digit integer part",
+       {{"100\n"
+         "1797693134862315608353258760581052985162070023416521662616611746258695532672923265745300"
+         "9928794654924675063149033587701752208710592698796290627760473556921329019091915239418047"
+         "6217125334960946356387261286640198029037799514183602981511756283727771403830521483963923"
+         "935633133642802139091669457927874464075218944"
+         "."},
+        {"0", hundred_million},
+        {"\nn\n"}},
+       result("179769313486231550856124328384506240234343437157459335924404872448581845754556114388"
+              "4706"
+              "399431262203219608040271573715708098528849645117430440876627676009095943319277282370"
+              "7887"
+              "618876057953256376869865406482526211577101579146398301485770400812341945938624514172"
+              "3703"
+              "148097529108423358883457665451722744025579520"
+              ".00",
+              "obese"),
+       0},
+      {"a hundred million zeros after the point, then a 1",
+       {{"0."}, {"0", hundred_million}, {"1\n75\n"}},
+       std::string{separator},
+       3},
+      {"an exponent that makes up for the places of the zeros",
+       {{"0."},
+        {"0", hundred_million},
+        {far_exponent}},
+       result("23.15", "Normal"),
+       0},
+      {"a hundred million blanks before a height",
+       {{" ", hundred_million}, {"180\n75\nn\n"}},
+       result("23.15", "Normal"),
+       0},
+      {"an answer of a hundred million bytes",
+       {{"200\n36\n"}, {"y", hundred_million}, {"\n200\n36\nn\n"}},
+       result("9.00", "under weight"),
+       0},
+      {"a million passes",
+       {{"180\n75\ny\n", hundred_million / 100}, {"180\n75\nn\n"}},
+       result("23.15", "Normal"),
+       0},
+  };
+  for (const auto& [name, input, output, status] : cases) {
+    SCOPED_TRACE(name);
+    run_options options = with_output(output_to::capture);
+    options.measure_peak = true;
+    const auto run = run_bmi(input, options);
+    EXPECT_TRUE(run.output.ends_with(output)) << run.output.substr(0, 200);
+    EXPECT_EQ(run.status, status) << run.errors;
+    if (can_measure_peak()) {
+      EXPECT_LE(run.peak_kib, 1536);  // 1.5 MiB
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bmi::harness

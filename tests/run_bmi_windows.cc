@@ -1,0 +1,117 @@
+// Running bmi on Windows: CreateProcess with standard input on a pipe that a thread fills, and
+// standard output and error to temporary files.
+#include <windows.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/run_bmi.h"
+
+namespace bmi::harness {
+
+namespace {
+
+// A handle that is closed when it goes out of scope.
+class handle {
+ public:
+  explicit handle(HANDLE raw = INVALID_HANDLE_VALUE) : raw_{raw} {}
+  ~handle() { close(); }
+  handle(const handle&) = delete;
+  handle& operator=(const handle&) = delete;
+  HANDLE get() const { return raw_; }
+  HANDLE* out() { return &raw_; }
+  void close() {
+    if (raw_ != INVALID_HANDLE_VALUE && raw_ != nullptr) ::CloseHandle(raw_);
+    raw_ = INVALID_HANDLE_VALUE;
+  }
+
+ private:
+  HANDLE raw_;
+};
+
+// A file that children inherit, removed when the run is over.
+class temporary_file {
+ public:
+  explicit temporary_file(const char* name) {
+    path_ = (std::filesystem::temp_directory_path() /
+             ("bmi-test-" + std::to_string(::GetCurrentProcessId()) + "-" + name))
+                .string();
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    file_ = handle{::CreateFileA(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr)};
+    if (file_.get() == INVALID_HANDLE_VALUE) throw std::runtime_error{"cannot create " + path_};
+  }
+  ~temporary_file() {
+    file_.close();
+    ::DeleteFileA(path_.c_str());
+  }
+  temporary_file(const temporary_file&) = delete;
+  temporary_file& operator=(const temporary_file&) = delete;
+  HANDLE get() const { return file_.get(); }
+  std::string contents() {
+    file_.close();
+    return read_file(path_);
+  }
+
+ private:
+  std::string path_;
+  handle file_;
+};
+
+}  // namespace
+
+bool can_measure_peak() { return false; }
+
+run_result run_bmi(std::optional<input_pieces> input, run_options options) {
+  if (!input || options.input_file || options.output_limit || options.measure_peak ||
+      (options.output != output_to::capture && options.output != output_to::capture_with_errors)) {
+    throw std::runtime_error{"this run needs a POSIX system"};
+  }
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  handle read_end, write_end;
+  if (!::CreatePipe(read_end.out(), write_end.out(), &inherit, 0)) {
+    throw std::runtime_error{"cannot create a pipe"};
+  }
+  ::SetHandleInformation(write_end.get(), HANDLE_FLAG_INHERIT, 0);
+  temporary_file out{"out"}, err{"err"};
+
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = read_end.get();
+  startup.hStdOutput = out.get();
+  startup.hStdError = options.output == output_to::capture_with_errors ? out.get() : err.get();
+  const std::string path = executable_path();
+  std::string command_line = "\"" + path + "\"";
+  PROCESS_INFORMATION process{};
+  if (!::CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+    throw std::runtime_error{"cannot start " + path};
+  }
+  handle process_handle{process.hProcess}, thread_handle{process.hThread};
+  read_end.close();
+
+  // The writer closes its end when done: the program then reads ERROR_BROKEN_PIPE, its end of
+  // input. A program that is gone makes the writes fail, which ends the feeding.
+  std::thread feeder{[&] {
+    for (const auto& [bytes, count] : *input) {
+      for (std::size_t i = 0; i < count; ++i) {
+        DWORD written = 0;
+        if (!bytes.empty() && !::WriteFile(write_end.get(), bytes.data(),
+                                           static_cast<DWORD>(bytes.size()), &written, nullptr)) {
+          write_end.close();
+          return;
+        }
+      }
+    }
+    write_end.close();
+  }};
+  ::WaitForSingleObject(process_handle.get(), INFINITE);
+  feeder.join();
+  DWORD status = 0;
+  ::GetExitCodeProcess(process_handle.get(), &status);
+  return {static_cast<int>(status), out.contents(), err.contents(), -1};
+}
+
+}  // namespace bmi::harness
