@@ -26,7 +26,7 @@ failure_detail system_reason(std::string_view what, DWORD error) {
   return system_failure_detail(what, {words.data(), size});
 }
 
-bool is_console(HANDLE handle) {
+bool is_a_console(HANDLE handle) {
   DWORD mode = 0;
   return ::GetConsoleMode(handle, &mode) != 0;
 }
@@ -35,7 +35,7 @@ bool is_console(HANDLE handle) {
 
 const std::string_view native_line_end = "\r\n";
 
-standard_streams::standard_streams() : console_{is_console(::GetStdHandle(STD_INPUT_HANDLE))} {}
+standard_streams::standard_streams() : console_{is_a_console(::GetStdHandle(STD_INPUT_HANDLE))} {}
 
 std::size_t standard_streams::read(std::span<char> into) {
   const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
@@ -65,8 +65,8 @@ void standard_streams::write(std::string_view bytes) {
 }
 
 bool output_and_errors_are_terminals() {
-  return is_console(::GetStdHandle(STD_OUTPUT_HANDLE)) &&
-         is_console(::GetStdHandle(STD_ERROR_HANDLE));
+  return is_a_console(::GetStdHandle(STD_OUTPUT_HANDLE)) &&
+         is_a_console(::GetStdHandle(STD_ERROR_HANDLE));
 }
 
 void write_standard_error(std::string_view text) noexcept {

@@ -1,6 +1,6 @@
-// Number conversion on arbitrary bytes: the same verdict and the same double as the reference
-// (a regular expression and strtod), however the line is cut into pieces, and no byte outside
-// the grammar's alphabet accepted.
+// Number conversion on arbitrary bytes: the same verdict and the same double as the references
+// (a regular expression, then from_chars, and glibc's strtod), however the line is cut into
+// pieces, and no byte outside the grammar's alphabet accepted.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -44,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(!value || text.find_first_not_of(alphabet) == std::string_view::npos);
   if (text.size() > 2000) return 0;  // the reference's regular expression recurses per byte
   check(same(value, bmi::reference::number(text)));
+  check(same(value, bmi::reference::c_library_number(text)));  // glibc's: another conversion
   return 0;
 }

@@ -1,5 +1,5 @@
 // Independent references that the program is checked against: a regular expression for the
-// number grammar, and the C library (strtod, printf) for conversions.
+// number grammar, and the standard and C libraries (from_chars, strtod, printf) for conversions.
 #pragma once
 
 #include <optional>
@@ -8,8 +8,14 @@
 
 namespace bmi::reference {
 
-// The number a line holds, by a regular expression and strtod on the text without underscores.
+// The number a line holds, by a regular expression, then std::from_chars on the whole text
+// without underscores (the same on every platform), or the C library's infinity or zero
+// beyond the range of a double.
 std::optional<double> number(std::string_view line);
+
+// The same by the C library's strtod alone: correctly rounded in glibc, not in every C library
+// (mingw-w64's rounds some long subnormal ties wrongly).
+std::optional<double> c_library_number(std::string_view line);
 
 // printf's "%.2f", with an unsigned "nan".
 std::string two_decimals(double value);

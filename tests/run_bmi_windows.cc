@@ -38,8 +38,8 @@ class temporary_file {
              ("bmi-test-" + std::to_string(::GetCurrentProcessId()) + "-" + name))
                 .string();
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    file_ = handle{::CreateFileA(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                 &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr)};
+    *file_.out() = ::CreateFileA(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
     if (file_.get() == INVALID_HANDLE_VALUE) throw std::runtime_error{"cannot create " + path_};
   }
   ~temporary_file() {
