@@ -15,11 +15,10 @@ namespace {
 // The system's words for an error code, without the line end it ends them with.
 failure_detail system_reason(std::string_view what, DWORD error) {
   std::array<char, 200> words{};
-  DWORD size = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                nullptr, error, 0,
-                                words.data(), static_cast<DWORD>(words.size()), nullptr);
-  while (size > 0 && (words[size - 1] == '\r' || words[size - 1] == '\n' || words[size - 1] == ' ' ||
-                      words[size - 1] == '.')) {
+  DWORD size = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                error, 0, words.data(), static_cast<DWORD>(words.size()), nullptr);
+  while (size > 0 && (words[size - 1] == '\r' || words[size - 1] == '\n' ||
+                      words[size - 1] == ' ' || words[size - 1] == '.')) {
     --size;
   }
   if (size == 0) return system_failure_detail(what, "system error");

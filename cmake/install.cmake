@@ -1,4 +1,7 @@
 # What is installed, and the packages made of it: a Debian package, and a ZIP for Windows.
+set(BMI_MAINTAINER "The bmi developers <bmi@example.org>"
+    CACHE STRING "The Debian package's maintainer, a name and an address")
+
 if(WIN32)
   # A folder to unpack anywhere: the program and its papers side by side.
   install(TARGETS bmi RUNTIME DESTINATION .)
@@ -7,7 +10,13 @@ else()
   install(TARGETS bmi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   configure_file(man/bmi.1.in bmi.1 @ONLY)  # the page names the version
   install(FILES ${PROJECT_BINARY_DIR}/bmi.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The licence as Debian reads it (machine-readable, MIT being "Expat" there), and a
+  # changelog, which the package gzips.
+  configure_file(packaging/copyright.in copyright @ONLY)
+  configure_file(packaging/changelog.in changelog @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
 
 set(CPACK_PACKAGE_NAME bmi)
@@ -19,9 +28,14 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
 endif()
 
-# cpack -G DEB: a Debian package, its dependencies computed by dpkg-shlibdeps.
-set(BMI_MAINTAINER "The bmi developers <bmi@example.org>"
-    CACHE STRING "The Debian package's maintainer, a name and an address")
+# cpack -G DEB: a Debian package, its dependencies computed by dpkg-shlibdeps, built from the
+# dynamically linked PIE (the package preset). lintian reports no error or warning; two of its
+# informational tags stay, knowingly:
+# - hardening-no-fortify-functions: the build asks for fortified calls (_FORTIFY_SOURCE=2),
+#   but the program makes none that the C library fortifies: its copies have sizes the
+#   compiler knows.
+# - binary-has-unneeded-section .comment: the compiler's version note, which CPack's strip
+#   keeps; it costs a few bytes and does nothing.
 set(CPACK_PACKAGE_CONTACT "${BMI_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION "bmi asks for a height in centimetres and a weight in
 kilograms, reports the body-mass index to two decimals with its weight
@@ -32,8 +46,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# Debian ships manual pages gzipped.
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/gzip_manual.cmake)
+# Debian ships manual pages and changelogs gzipped.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/gzip_documents.cmake)
 include(CPack)
