@@ -10,11 +10,11 @@ else()
   install(TARGETS bmi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   configure_file(man/bmi.1.in bmi.1 @ONLY)  # the page names the version
   install(FILES ${PROJECT_BINARY_DIR}/bmi.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  # The licence as Debian reads it (machine-readable, MIT being "Expat" there), and a
-  # changelog, which the package gzips.
+  # The licence as it stands, the same as Debian reads it (machine-readable, MIT being "Expat"
+  # there), and a changelog, which the package gzips.
   configure_file(packaging/copyright.in copyright @ONLY)
   configure_file(packaging/changelog.in changelog @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog
+  install(FILES LICENSE ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
@@ -29,8 +29,10 @@ if(WIN32)
 endif()
 
 # cpack -G DEB: a Debian package, its dependencies computed by dpkg-shlibdeps, built from the
-# dynamically linked PIE (the package preset). lintian reports no error or warning; two of its
+# dynamically linked PIE (the package preset). lintian reports no error or warning; three of its
 # informational tags stay, knowingly:
+# - extra-license-file: LICENSE goes with the documentation wherever bmi is installed; the
+#   copyright file says the same in Debian's format.
 # - hardening-no-fortify-functions: the build asks for fortified calls (_FORTIFY_SOURCE=2),
 #   but the program makes none that the C library fortifies: its copies have sizes the
 #   compiler knows.
