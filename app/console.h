@@ -32,8 +32,6 @@ class console {
   // The next bytes of the current line, without its line end, as many as are at hand; empty
   // once the line has ended. The view lasts until the next call. Throws as next_line().
   std::string_view read_more() { return in_line_ ? read_more_of_line() : std::string_view{}; }
-  // Whether the current line has ended: read_more() has handed over its last byte.
-  bool line_ended() const { return !in_line_; }
 
   // For readers that find the line end in their own pass over the bytes: what is at hand from
   // the start of the line just begun, perhaps with its line end and more lines after it...

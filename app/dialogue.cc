@@ -21,7 +21,7 @@ inline void begin_answer(console& console, std::string_view answer) {
 // Whether the answer to the repeat question is n or N alone; the rest of a longer answer is
 // left for next_line() to skip.
 inline bool answer_is_no(console& console) {
-  begin_answer(console, "repeat question");
+  begin_answer(console, "answer to the repeat question");
   const std::string_view bytes = console.at_hand();
   if (bytes.size() >= 2 && bytes[0] != '\n' && bytes[1] == '\n') {
     console.end_line_after(2);  // the usual answer, one byte

@@ -78,7 +78,8 @@ TEST(EndToEnd, FailureReportsSayWhatWentWrong) {
       // Which answer the input ended at.
       {"", std::string{height_prompt}, 2, "bmi: end_of_input: the input ended before the height\n"},
       {"180\n", both_prompts, 2, "bmi: end_of_input: the input ended before the weight\n"},
-      {"200\n36\n", nine, 2, "bmi: end_of_input: the input ended before the repeat question\n"},
+      {"200\n36\n", nine, 2,
+       "bmi: end_of_input: the input ended before the answer to the repeat question\n"},
       {"0\n1\n", both_prompts + std::string{separator}, 3,
        "bmi: division_by_zero: the height squared in metres is zero\n"},
   };
