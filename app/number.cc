@@ -284,7 +284,7 @@ std::optional<short_decimal> parse_short_decimal(std::string_view bytes) {
   std::uint64_t word = eight_bytes(text);
   const int whole_digits = leading_digits(word);
   int fraction_digits = 0;
-  std::size_t length = static_cast<std::size_t>(whole_digits);
+  auto length = static_cast<std::size_t>(whole_digits);
   if (whole_digits < 8 && text[whole_digits] == '.') {
     // The fraction's digits move down over the point, next to the integer's.
     const int whole_bits = 8 * whole_digits;  // at most 56

@@ -17,7 +17,7 @@ class standard_streams final : public byte_stream {
   bool is_console() const override { return console_; }
 
  private:
-  bool console_;
+  bool console_ = false;
 };
 
 // The platform's line end: "\n", or "\r\n" on Windows.

@@ -23,7 +23,7 @@ void wait_for(int fd, short events) {
 
 const std::string_view native_line_end = "\n";
 
-standard_streams::standard_streams() : console_{false} {}
+standard_streams::standard_streams() = default;
 
 std::size_t standard_streams::read(std::span<char> into) {
   for (;;) {

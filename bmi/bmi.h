@@ -78,7 +78,9 @@ BMI_t categorize_BMI(double BMI);
 template <std::size_t capacity>
 class fixed_text {
  public:
-  fixed_text() noexcept {}  // the characters beyond size() are never read: leave them be
+  // User-provided, so that value-initialising a report does not zero all the characters, which
+  // are never read beyond size().
+  fixed_text() noexcept {}  // NOLINT(modernize-use-equals-default)
   void append(std::string_view text) {
     size_ += text.copy(chars_.data() + size_, capacity - size_);
   }

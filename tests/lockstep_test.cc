@@ -62,6 +62,7 @@ class conversation {
         ::dup2(child_out, STDERR_FILENO);
       }
       std::vector<char*> args;
+      args.reserve(argv.size() + 1);
       for (auto& arg : argv) args.push_back(arg.data());
       args.push_back(nullptr);
       ::execvp(args[0], args.data());

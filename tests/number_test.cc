@@ -154,8 +154,7 @@ TEST(ParseNumber, Rejects) {
       "\xD9\xA1",
       "180\xC2\xA0",
       "180\xA0",  // a Latin-1 no-break space is not white space here
-      "\xA0"
-      "180",
+      std::string{"\xA0"} + "180",
   };
   for (const auto& text : cases) {
     SCOPED_TRACE(text);

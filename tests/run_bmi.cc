@@ -19,7 +19,7 @@ std::string environment(const char* name) {
 }  // namespace
 
 std::string executable_path() {
-  const std::string path = environment("BMI_EXECUTABLE");
+  std::string path = environment("BMI_EXECUTABLE");
   if (path.empty()) throw std::runtime_error{"BMI_EXECUTABLE is not set"};
   return path;
 }

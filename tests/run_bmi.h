@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bmi::harness {
@@ -63,7 +64,7 @@ using input_pieces = std::vector<input_piece>;
 // input: standard input's bytes, or nothing for a closed standard input.
 run_result run_bmi(std::optional<input_pieces> input, run_options options = {});
 inline run_result run_bmi(std::string_view input, run_options options = {}) {
-  return run_bmi(input_pieces{{input}}, options);
+  return run_bmi(input_pieces{{input}}, std::move(options));
 }
 
 // Whether peak memory can be measured here: not under an emulator or a sanitizer, whose memory

@@ -127,6 +127,7 @@ run_result run_bmi(std::optional<input_pieces> input, run_options options) {
     }
     if (measure) ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (auto& arg : argv) args.push_back(arg.data());
     args.push_back(nullptr);
     ::execvp(args[0], args.data());
