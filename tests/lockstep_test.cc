@@ -34,8 +34,6 @@ class conversation {
  public:
   explicit conversation(channel through) {
     const bool terminal = through == channel::terminal;
-    std::vector<std::string> argv = emulator();
-    argv.push_back(executable_path());
     int child_in = -1, child_out = -1;
     if (terminal) {
       to_ = from_ = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -61,12 +59,7 @@ class conversation {
         ::ioctl(child_in, TIOCSCTTY, 0);
         ::dup2(child_out, STDERR_FILENO);
       }
-      std::vector<char*> args;
-      args.reserve(argv.size() + 1);
-      for (auto& arg : argv) args.push_back(arg.data());
-      args.push_back(nullptr);
-      ::execvp(args[0], args.data());
-      std::_Exit(127);
+      exec_bmi();
     }
     ::close(child_in);
     if (child_out != child_in) ::close(child_out);

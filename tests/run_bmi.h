@@ -75,6 +75,9 @@ bool can_measure_peak();
 std::string executable_path();
 std::vector<std::string> emulator();
 
+// POSIX only, in a child that fork made: replaces it with bmi, under its emulator if any.
+[[noreturn]] void exec_bmi();
+
 std::string read_file(const std::string& path);
 
 // text with each line feed turned into the platform's line end, as the program writes it.

@@ -79,6 +79,17 @@ long trace_to_exit(pid_t pid, int& status) {
 
 }  // namespace
 
+void exec_bmi() {
+  std::vector<std::string> command = emulator();
+  command.push_back(executable_path());
+  std::vector<char*> args;
+  args.reserve(command.size() + 1);
+  for (auto& word : command) args.push_back(word.data());
+  args.push_back(nullptr);
+  ::execvp(args[0], args.data());
+  std::_Exit(127);
+}
+
 bool can_measure_peak() { return emulator().empty() && std::getenv("BMI_SANITIZED") == nullptr; }
 
 run_result run_bmi(std::optional<input_pieces> input, run_options options) {
@@ -87,8 +98,6 @@ run_result run_bmi(std::optional<input_pieces> input, run_options options) {
   int error_ends[2] = {-1, -1};  // a pipe, which no file size limit applies to
   if (input && ::pipe2(pipe_ends, O_CLOEXEC) != 0) throw std::runtime_error{"pipe failed"};
   if (::pipe2(error_ends, O_CLOEXEC) != 0) throw std::runtime_error{"pipe failed"};
-  std::vector<std::string> argv = emulator();
-  argv.push_back(executable_path());
   const bool measure = options.measure_peak && can_measure_peak();
 
   const pid_t pid = ::fork();
@@ -126,12 +135,7 @@ run_result run_bmi(std::optional<input_pieces> input, run_options options) {
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     if (measure) ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (auto& arg : argv) args.push_back(arg.data());
-    args.push_back(nullptr);
-    ::execvp(args[0], args.data());
-    std::_Exit(127);
+    exec_bmi();
   }
   ::close(error_ends[1]);
   pid_t feeder = -1;
