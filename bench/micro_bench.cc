@@ -1,5 +1,5 @@
-// Nanoseconds of the two operations every pass runs: converting a number line and writing the
-// report of an index.
+// Nanoseconds of the two operations every pass runs: reading a number from the input buffer and
+// writing the report of an index.
 #include <benchmark/benchmark.h>
 
 #include "app/number.h"
@@ -7,16 +7,25 @@
 
 namespace {
 
-void parse_a_number_line(benchmark::State& state) {
-  while (state.KeepRunning()) {
-    benchmark::DoNotOptimize(bmi::parse_number("175.3"));
+// As the dialogue reads a height: from the buffer, with its line end and the next lines after.
+void read_a_number(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bmi::parse_short_decimal("175.3\n68.4\ny\n"));
   }
 }
-BENCHMARK(parse_a_number_line);
+BENCHMARK(read_a_number);
+
+// A number of another form, through the scanner.
+void scan_a_number(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bmi::parse_number("+1.753e2"));
+  }
+}
+BENCHMARK(scan_a_number);
 
 void report_an_index(benchmark::State& state) {
   const double BMI = bmi::compute_BMI(175.3, 68.4);
-  while (state.KeepRunning()) {
+  for (auto _ : state) {
     benchmark::DoNotOptimize(bmi::report_lines(BMI, bmi::categorize_BMI(BMI)));
   }
 }
