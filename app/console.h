@@ -33,13 +33,18 @@ class console {
   // once the line has ended. The view lasts until the next call. Throws as next_line().
   std::string_view read_more() { return in_line_ ? read_more_of_line() : std::string_view{}; }
 
-  // For readers that find the line end in their own pass over the bytes: what is at hand from
-  // the start of the line just begun, perhaps with its line end and more lines after it...
+  // For readers that take the line in their own pass over the bytes: what is at hand from the
+  // start of the line just begun, perhaps with its line end and more lines after it...
   std::string_view at_hand() const { return unread(); }
-  // ...and, when they found it there, the end of the line after its first length bytes.
-  void end_line_after(std::size_t length) {
-    begin_ += length;
+  // ...and, when the line end is at hand right after the first length bytes (which hold none),
+  // the end of the line there: true. False, and nothing taken, when it is not.
+  bool end_line_after(std::size_t length) {
+    std::size_t at = begin_ + length;
+    if (at < end_ && input_[at] == '\r') ++at;  // only as the start of "\r\n"
+    if (at >= end_ || input_[at] != '\n') return false;
+    begin_ = at + 1;
     in_line_ = false;
+    return true;
   }
 
   // Text goes out when the console waits for input, when the buffer is full, or on flush().

@@ -23,9 +23,8 @@ inline void begin_answer(console& console, std::string_view answer) {
 inline bool answer_is_no(console& console) {
   begin_answer(console, "answer to the repeat question");
   const std::string_view bytes = console.at_hand();
-  if (bytes.size() >= 2 && bytes[0] != '\n' && bytes[1] == '\n') {
-    console.end_line_after(2);  // the usual answer, one byte
-    return bytes[0] == 'n' || bytes[0] == 'N';
+  if (!bytes.empty() && bytes[0] != '\n' && console.end_line_after(1)) {
+    return bytes[0] == 'n' || bytes[0] == 'N';  // the usual answer, one byte
   }
   std::size_t length = 0;
   char first = 0;
@@ -38,17 +37,9 @@ inline bool answer_is_no(console& console) {
 
 // The usual answer, a short decimal and its line end, all at hand: read in one pass.
 inline std::optional<double> short_line(console& console) {
-  const std::string_view bytes = console.at_hand();
-  const auto number = parse_short_decimal(bytes);
-  if (!number) return std::nullopt;
-  const std::string_view line_end = bytes.substr(number->length, 2);
-  if (line_end.starts_with('\n')) {
-    console.end_line_after(number->length + 1);
-  } else if (line_end == "\r\n") {
-    console.end_line_after(number->length + 2);
-  } else {
-    return std::nullopt;  // more on the line, or its end not yet read
-  }
+  const auto number = parse_short_decimal(console.at_hand());
+  // Otherwise more is on the line, or its end is not yet read.
+  if (!number || !console.end_line_after(number->length)) return std::nullopt;
   return number->value;
 }
 
