@@ -9,15 +9,17 @@
 #include "app/dialogue.h"
 #include "app/memory_stream.h"
 #include "bmi/bmi.h"
+#include "tests/transcript.h"
 
 namespace {
 
-constexpr std::string_view height_prompt = "Enter height in cm: ";
-constexpr std::string_view weight_prompt = "Enter weight in kg: ";
-constexpr std::string_view separator = "------------------------------\n";
+using bmi::harness::farewell;
+using bmi::harness::height_prompt;
+using bmi::harness::separator;
+using bmi::harness::weight_prompt;
+
 constexpr std::string_view error_line = "ERROR, Please, try again\n";
 constexpr std::string_view repeat_prompt = "-> do you want to perform another password? (y/n)";
-constexpr std::string_view farewell = "program exited\n";
 
 void check(bool condition) {
   if (!condition) std::abort();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/run_bmi.h"
+#include "tests/transcript.h"
 
 namespace bmi::harness {
 namespace {
@@ -177,16 +178,13 @@ namespace {
 
 TEST(Lockstep, NonBlockingPipesLoseNoByte) {
   std::string input, expected;
-  const std::string pass =
-      "Enter height in cm: Enter weight in kg: ------------------------------\n"
-      "Your BMI is 23.15 which is considered as Normal\n"
-      "-> do you want to perform another password? (y/n)";
+  const std::string normal = pass("Your BMI is 23.15 which is considered as Normal");
   for (int i = 0; i < 20000; ++i) {
     input += "180\n75\ny\n";
-    expected += pass;
+    expected += normal;
   }
   input += "180\n75\nn\n";
-  expected += pass + "program exited\n";
+  expected += normal + std::string{farewell};
   conversation bmi{channel::non_blocking_pipes};
   bmi.trickle(input);
   EXPECT_EQ(bmi.exit_status(), 0);
