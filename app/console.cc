@@ -8,6 +8,7 @@ namespace bmi {
 console::console(byte_stream& stream, std::string_view line_end)
     : stream_{stream}, at_console_{stream.is_console()}, line_end_size_{line_end.size()} {
   line_end.copy(line_end_.data(), line_end_.size());
+  input_[end_] = '\n';
 }
 
 bool console::next_line_slowly() {
@@ -63,9 +64,10 @@ void console::fill() {
   std::memmove(input_.data(), input_.data() + begin_, kept);
   begin_ = 0;
   end_ = kept;
-  const std::size_t n = stream_.read({input_.data() + end_, input_.size() - end_});
+  const std::size_t n = stream_.read({input_.data() + end_, buffer_size - end_});
   ended_ = n == 0;
   end_ += n;
+  input_[end_] = '\n';
 }
 
 void console::write_through(std::string_view text) {

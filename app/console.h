@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -17,8 +18,9 @@ class console {
   console(byte_stream& stream, std::string_view line_end);
 
   // Moves to the next line, skipping what is left of the current one; false when the input ends
-  // before the new line's first byte. A line ends with a line feed, or a carriage return and a
-  // line feed; a last line without either still counts.
+  // before the new line's first byte, or, at a console that marks the end of input so, when the
+  // new line is Ctrl-Z alone. A line ends with a line feed, or a carriage return and a line
+  // feed; a last line without either still counts.
   // Everything written goes out before the console waits for input.
   // Throws failure{end_of_input} when the input cannot be read, failure{write_error} when
   // output cannot be sent.
@@ -33,18 +35,27 @@ class console {
   // once the line has ended. The view lasts until the next call. Throws as next_line().
   std::string_view read_more() { return in_line_ ? read_more_of_line() : std::string_view{}; }
 
-  // For readers that take the line in their own pass over the bytes: what is at hand from the
-  // start of the line just begun, perhaps with its line end and more lines after it...
-  std::string_view at_hand() const { return unread(); }
-  // ...and, when the line end is at hand right after the first length bytes (which hold none),
-  // the end of the line there: true. False, and nothing taken, when it is not.
-  bool end_line_after(std::size_t length) {
-    std::size_t at = begin_ + length;
-    if (at < end_ && input_[at] == '\r') ++at;  // only as the start of "\r\n"
-    if (at >= end_ || input_[at] != '\n') return false;
-    begin_ = at + 1;
+  // For readers that take a line in the same pass that finds its end: offers the bytes at hand
+  // from the start of the line just begun to take(c), one by one, up to the first that it
+  // refuses. When that is where the line ends, the line is over: the line, without its line
+  // end. Nothing, and nothing taken, when it is not, or when the line end is not yet at hand;
+  // read_more() then hands on the line from its start.
+  template <class Take>
+  std::optional<std::string_view> take_line(Take&& take) {
+    const char* const first = input_.data() + begin_;
+    const char* at = first;
+    while (*at != '\n' && take(*at)) ++at;  // the sentinel stops it at the latest
+    const std::string_view line{first, static_cast<std::size_t>(at - first)};
+    if (*at == '\r') {
+      ++at;  // only as the start of "\r\n"
+    } else if (line.ends_with('\r')) {
+      return std::nullopt;  // take was given the line end's carriage return
+    }
+    const char* const last = input_.data() + end_;
+    if (at >= last || *at != '\n') return std::nullopt;
+    begin_ += static_cast<std::size_t>(at - first) + 1;
     in_line_ = false;
-    return true;
+    return line;
   }
 
   // Text goes out when the console waits for input, when the buffer is full, or on flush().
@@ -63,6 +74,8 @@ class console {
       return end_line();
     }
     // The usual case, through a local cursor: a member would be reloaded after every byte copy.
+    // Both bytes of line_end_ go, a copy of fixed size: where the line end is one byte, the
+    // second lies beyond output_size_ and the next write covers it.
     char* cursor = output_.data() + output_size_;
     for (const auto piece : pieces) cursor = std::copy(piece.begin(), piece.end(), cursor);
     std::copy(line_end_.begin(), line_end_.end(), cursor);
@@ -81,7 +94,7 @@ class console {
   std::string_view read_more_of_line();
   void write_through(std::string_view text);
   void end_line() {
-    if (output_.size() - output_size_ >= line_end_.size()) {  // two bytes, copied at once
+    if (output_.size() - output_size_ >= line_end_.size()) {  // both bytes, as in write_line
       std::copy_n(line_end_.data(), line_end_.size(), output_.data() + output_size_);
       output_size_ += line_end_size_;
     } else {
@@ -97,7 +110,9 @@ class console {
   std::array<char, 2> line_end_{};  // "\n" or "\r\n"
   std::size_t line_end_size_;
   static constexpr std::size_t buffer_size = 1 << 16;
-  std::array<char, buffer_size> input_;
+  // The input, and after it a line feed that no read delivered: a sentinel, so that a scan for
+  // the line end needs no other bound.
+  std::array<char, buffer_size + 1> input_;
   std::size_t begin_ = 0;  // the unread bytes are [begin_, end_)
   std::size_t end_ = 0;
   bool ended_ = false;    // the stream has no more input

@@ -1,6 +1,8 @@
 // One pass after another.
 #include "app/dialogue.h"
 
+#include <utility>  // std::exchange
+
 #include "app/failure_text.h"
 #include "app/number.h"
 #include "bmi/bmi.h"
@@ -22,9 +24,10 @@ inline void begin_answer(console& console, std::string_view answer) {
 // left for next_line() to skip.
 inline bool answer_is_no(console& console) {
   begin_answer(console, "answer to the repeat question");
-  const std::string_view bytes = console.at_hand();
-  if (!bytes.empty() && bytes[0] != '\n' && console.end_line_after(1)) {
-    return bytes[0] == 'n' || bytes[0] == 'N';  // the usual answer, one byte
+  // The usual answer, one byte, taken in the pass that finds its line end.
+  bool first_byte = true;
+  if (const auto line = console.take_line([&](char) { return std::exchange(first_byte, false); })) {
+    return *line == "n" || *line == "N";
   }
   std::size_t length = 0;
   char first = 0;
@@ -35,17 +38,10 @@ inline bool answer_is_no(console& console) {
   return length == 1 && (first == 'n' || first == 'N');
 }
 
-// The usual answer, a short decimal and its line end, all at hand: read in one pass.
-inline std::optional<double> short_line(console& console) {
-  const auto number = parse_short_decimal(console.at_hand());
-  // Otherwise more is on the line, or its end is not yet read.
-  if (!number || !console.end_line_after(number->length)) return std::nullopt;
-  return number->value;
-}
-
-// Any other answer, scanned piece by piece as its bytes arrive.
-double scan_number(console& console, std::string_view answer) {
+// A line scanned piece by piece as its bytes arrive, from its first piece on.
+double scan_number(console& console, std::string_view answer, std::string_view first) {
   number_scanner scanner;
+  scanner.feed(first);
   for (std::string_view piece; scanner.wants_more() && !(piece = console.read_more()).empty();) {
     scanner.feed(piece);
   }
@@ -60,8 +56,13 @@ double scan_number(console& console, std::string_view answer) {
 inline double read_number(console& console, std::string_view prompt, std::string_view answer) {
   console.write(prompt);
   begin_answer(console, answer);
-  if (const auto number = short_line(console)) return *number;
-  return scan_number(console, answer);
+  // The usual answer, a short decimal, taken in the pass that finds its line end.
+  short_decimal_reader usual;
+  const auto line = console.take_line([&](char c) { return usual.take(c); });
+  if (line) {
+    if (const auto number = usual.value()) return *number;
+  }
+  return scan_number(console, answer, line.value_or(std::string_view{}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace bmi {
 
-using failure_detail = fixed_text<256>;
+using failure_detail = fixed_text<failure_detail_size>;
 
 // "the input ended before the <answer>".
 failure_detail ended_at(std::string_view answer);

@@ -8,6 +8,9 @@
 #include <optional>
 #include <string_view>
 
+#include "app/decimal.h"
+#include "app/number_grammar.h"
+
 namespace bmi {
 
 // How many bytes of a rejected line its failure report quotes.
@@ -27,7 +30,7 @@ class number_scanner {
   void feed(std::string_view bytes);
   // Whether more bytes could change anything: false once the line is known not to be a number
   // and the bytes quoted by typed() are all in.
-  bool wants_more() const { return state_ != state::rejected || seen_ <= typed_.size(); }
+  bool wants_more() const { return state_ != scan_state::rejected || seen_ <= typed_.size(); }
   // At the end of the line: its number, or nothing when the line is not one.
   std::optional<double> finish() const;
 
@@ -37,73 +40,55 @@ class number_scanner {
   }
   bool cut() const { return seen_ > typed_.size(); }
 
-  // Where the scanner stands after the bytes so far, one state for each step of the grammar.
-  enum class state : std::uint8_t {
-    before,              // white space before the number
-    sign,                // + or -
-    integer,             // a digit of the integer part
-    integer_underscore,  // an underscore there
-    lone_point,          // a point with no digit before it
-    point,               // a point after digits
-    fraction,            // a digit of the fraction
-    fraction_underscore,
-    exponent_mark,  // e or E
-    exponent_sign,
-    exponent,
-    exponent_underscore,
-    after_decimal,  // white space after the number
-    // The letters of infinity and nan so far, and white space after a whole word.
-    i,
-    in,
-    inf,
-    infi,
-    infin,
-    infini,
-    infinit,
-    infinity,
-    after_infinity,
-    n,
-    na,
-    nan,
-    after_nan,
-    rejected,
-    count
-  };
-
  private:
-  // The significant digits, from the first nonzero one: as many as can still decide a correctly
-  // rounded double (a halfway point between two has at most 768), and whether a nonzero digit
-  // was dropped after them. The value is 0.digits * 10^(point + exponent_).
-  static constexpr std::size_t kept_digits = 800;
-  struct digits_so_far {
-    std::size_t count = 0;
-    std::int64_t point = 0;
-    std::uint64_t leading = 0;  // the first 19 digits as an integer
-    bool dropped = false;
-  };
-  void take_digit(digits_so_far& digits, char c, bool in_fraction);
-  double decimal_value() const;
+  void take_digit(kept_decimal& digits, char c, bool in_fraction);
 
-  state state_ = state::before;
+  scan_state state_ = scan_state::before;
   bool negative_ = false;
-  digits_so_far digits_so_far_;
+  kept_decimal digits_;
   bool exponent_negative_ = false;
   std::int64_t exponent_ = 0;  // saturates far beyond any exponent that the point can offset
   std::uint64_t seen_ = 0;     // bytes fed
   std::array<char, quoted_bytes> typed_;
-  std::array<char, kept_digits - 19> rest_;  // the digits after the first 19
+  std::array<char, kept_digits - uint64_digits> rest_;  // the digits after the first ones
 };
 
-// The usual number, digits [. digits] with at most 7 digits in its first 8 bytes, read
-// from the start of bytes up to the first byte that is neither: its value and length. Nothing
-// for any other text: the scanner takes it. Fast enough to find the line's end in the same pass.
-struct short_decimal {
-  double value;
-  std::size_t length;
-};
-std::optional<short_decimal> parse_short_decimal(std::string_view bytes);
+// The usual number, read byte by byte: at most max_short_length bytes of digits, with or
+// without one point among or around them (175.3, 180, 5., .5). Several times faster than the
+// scanner, which takes every other form.
+inline constexpr std::size_t max_short_length = 8;
+class short_decimal_reader {
+ public:
+  // Whether c can be the next byte of the form; a byte it refuses is left out.
+  bool take(char c) {
+    if (length_ == max_short_length) return false;
+    if (const auto digit = static_cast<unsigned char>(c - '0'); digit < 10) {
+      integer_ = integer_ * 10 + digit;
+    } else if (c == '.' && point_ == no_point) {
+      point_ = length_;
+    } else {
+      return false;
+    }
+    ++length_;
+    return true;
+  }
+  // The number of the bytes taken, or nothing when they are none or a point alone.
+  std::optional<double> value() const {
+    const bool has_point = point_ != no_point;
+    if (length_ == (has_point ? 1 : 0)) return std::nullopt;
+    const std::size_t fraction_digits = has_point ? length_ - point_ - 1 : 0;
+    // Both operands exact (under 10^8), so the one rounding of the division is the correct one.
+    return static_cast<double>(integer_) / exact_powers[fraction_digits];
+  }
 
-// The number a whole line holds, or nothing: the same as number_scanner, faster.
-std::optional<double> parse_number(std::string_view line);
+ private:
+  static constexpr std::size_t no_point = max_short_length;
+  std::uint64_t integer_ = 0;  // the digits without the point
+  std::size_t length_ = 0;
+  std::size_t point_ = no_point;  // where the point stands
+};
+
+// The number a whole line holds when it is the usual form, or nothing.
+std::optional<double> parse_short_decimal(std::string_view line);
 
 }  // namespace bmi

@@ -19,6 +19,24 @@ void wait_for(int fd, short events) {
   ::poll(&ready, 1, -1);
 }
 
+// Writes all of bytes to fd, waiting while a non-blocking one is full and going on after short
+// writes and interruptions: nothing, or the reason it failed.
+const char* write_all(int fd, std::string_view bytes) noexcept {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      return "nothing was written";
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      wait_for(fd, POLLOUT);
+    } else if (errno != EINTR) {
+      return std::strerror(errno);
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 const std::string_view native_line_end = "\n";
@@ -39,17 +57,9 @@ std::size_t standard_streams::read(std::span<char> into) {
 }
 
 void standard_streams::write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      wait_for(STDOUT_FILENO, POLLOUT);
-    } else if (n == 0 || errno != EINTR) {
-      const char* reason = n == 0 ? "nothing was written" : std::strerror(errno);
-      throw failure{failure_kind::write_error,
-                    system_failure_detail("cannot write standard output", reason)};
-    }
+  if (const char* reason = write_all(STDOUT_FILENO, bytes)) {
+    throw failure{failure_kind::write_error,
+                  system_failure_detail("cannot write standard output", reason)};
   }
 }
 
@@ -57,15 +67,6 @@ bool output_and_errors_are_terminals() {
   return ::isatty(STDOUT_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1;
 }
 
-void write_standard_error(std::string_view text) noexcept {
-  while (!text.empty()) {
-    const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
-    if (n > 0) {
-      text.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n == 0 || errno != EINTR) {
-      return;
-    }
-  }
-}
+void write_standard_error(std::string_view text) noexcept { write_all(STDERR_FILENO, text); }
 
 }  // namespace bmi

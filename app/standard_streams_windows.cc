@@ -12,6 +12,9 @@ namespace bmi {
 
 namespace {
 
+// The most bytes that one ReadFile or WriteFile is asked to move: a DWORD counts them.
+constexpr std::size_t largest_transfer = std::size_t{1} << 30;
+
 // The system's words for an error code, without the line end it ends them with.
 failure_detail system_reason(std::string_view what, DWORD error) {
   std::array<char, 200> words{};
@@ -30,6 +33,19 @@ bool is_a_console(HANDLE handle) {
   return ::GetConsoleMode(handle, &mode) != 0;
 }
 
+// Writes all of bytes to handle, going on after short writes; a pipe left in non-blocking mode
+// takes nothing while it is full, so that is waited out. 0, or the error that ended it.
+DWORD write_all(HANDLE handle, std::string_view bytes) noexcept {
+  while (!bytes.empty()) {
+    const auto size = static_cast<DWORD>(std::min(bytes.size(), largest_transfer));
+    DWORD n = 0;
+    if (!::WriteFile(handle, bytes.data(), size, &n, nullptr)) return ::GetLastError();
+    if (n == 0) ::Sleep(1);
+    bytes.remove_prefix(n);
+  }
+  return 0;
+}
+
 }  // namespace
 
 const std::string_view native_line_end = "\r\n";
@@ -38,7 +54,7 @@ standard_streams::standard_streams() : console_{is_a_console(::GetStdHandle(STD_
 
 std::size_t standard_streams::read(std::span<char> into) {
   const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
-  const auto size = static_cast<DWORD>(std::min<std::size_t>(into.size(), 1 << 30));
+  const auto size = static_cast<DWORD>(std::min(into.size(), largest_transfer));
   DWORD n = 0;
   if (::ReadFile(input, into.data(), size, &n, nullptr)) return n;
   const DWORD error = ::GetLastError();
@@ -47,19 +63,8 @@ std::size_t standard_streams::read(std::span<char> into) {
 }
 
 void standard_streams::write(std::string_view bytes) {
-  const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
-  while (!bytes.empty()) {
-    const auto size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
-    DWORD n = 0;
-    if (!::WriteFile(output, bytes.data(), size, &n, nullptr)) {
-      throw failure{failure_kind::write_error,
-                    system_reason("cannot write standard output", ::GetLastError())};
-    }
-    if (n == 0) {
-      throw failure{failure_kind::write_error,
-                    system_failure_detail("cannot write standard output", "nothing was written")};
-    }
-    bytes.remove_prefix(n);
+  if (const DWORD error = write_all(::GetStdHandle(STD_OUTPUT_HANDLE), bytes)) {
+    throw failure{failure_kind::write_error, system_reason("cannot write standard output", error)};
   }
 }
 
@@ -69,12 +74,7 @@ bool output_and_errors_are_terminals() {
 }
 
 void write_standard_error(std::string_view text) noexcept {
-  const HANDLE errors = ::GetStdHandle(STD_ERROR_HANDLE);
-  DWORD n = 0;
-  while (!text.empty() &&
-         ::WriteFile(errors, text.data(), static_cast<DWORD>(text.size()), &n, nullptr) && n > 0) {
-    text.remove_prefix(n);
-  }
+  write_all(::GetStdHandle(STD_ERROR_HANDLE), text);
 }
 
 }  // namespace bmi

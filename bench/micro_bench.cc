@@ -4,13 +4,14 @@
 
 #include "app/number.h"
 #include "bmi/bmi.h"
+#include "tests/parse_number.h"
 
 namespace {
 
 // As the dialogue reads a height: from the buffer, with its line end and the next lines after.
 void read_a_number(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(bmi::parse_short_decimal("175.3\n68.4\ny\n"));
+    benchmark::DoNotOptimize(bmi::parse_short_decimal("175.3"));
   }
 }
 BENCHMARK(read_a_number);

@@ -42,6 +42,9 @@ static_assert(std::ranges::all_of(failure_table, [](const failure_info& row) {
   return &info(row.kind) == &row;  // the table is in the enum's order
 }));
 
+// The most bytes of a failure's explanation.
+inline constexpr std::size_t failure_detail_size = 256;
+
 // A failure and a short explanation for the report, cut to fit: it never allocates.
 class failure : public std::exception {
  public:
@@ -54,7 +57,7 @@ class failure : public std::exception {
 
  private:
   failure_kind kind_;
-  std::array<char, 256> detail_;
+  std::array<char, failure_detail_size> detail_;
   std::size_t size_;
 };
 

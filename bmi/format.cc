@@ -22,7 +22,8 @@ constexpr std::uint64_t hidden_bit = std::uint64_t{1} << significand_bits;
 constexpr int integer_shift = exponent_bias + significand_bits;  // 1075
 // Below 2^-11 a value is under half a hundredth (2^-11 < 0.005 < 2^-7): it rounds to 0.00.
 constexpr int smallest_field = integer_shift - 63;  // 2^-11: the shift below stays under 64
-// From 2^52 on, m * 100 no longer fits in 64 bits after the shift: the general path takes it.
+// From 2^52 on, a value has no bits below the point and the shift would be zero or less: the
+// general path takes it.
 constexpr int largest_field = integer_shift - 1;  // just below 2^52
 
 // "00", "01", ... "99", one after another.
@@ -36,8 +37,9 @@ constexpr auto digit_pairs = [] {
 }();
 
 // magnitude * 100 rounded to an integer, ties to even, when magnitude < 2^52: it is
-// m / 2^shift with m an integer of 53 bits, so m * 100 fits in 64 bits and the shift
-// divides exactly. Several times faster than the general conversion, for every usual index.
+// m / 2^shift with m an integer of 53 bits and a shift from 1 to 63, so m * 100 (under 2^60)
+// is exact and the shift splits it into the whole part and the rest. Several times faster than
+// the general conversion, for every usual index.
 std::optional<std::uint64_t> hundredths(double magnitude) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const int field = static_cast<int>(bits >> significand_bits);

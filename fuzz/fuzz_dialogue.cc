@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/dialogue.h"
-#include "app/memory_stream.h"
 #include "bmi/bmi.h"
+#include "tests/memory_stream.h"
 #include "tests/transcript.h"
 
 namespace {

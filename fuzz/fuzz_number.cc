@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/number.h"
+#include "tests/parse_number.h"
 #include "tests/reference.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/dialogue.h"
-#include "app/memory_stream.h"
 #include "bmi/bmi.h"
+#include "tests/memory_stream.h"
 
 namespace bmi {
 namespace {

@@ -1,5 +1,6 @@
 // Lines to numbers: what is accepted, with its exact value, and what is not.
 #include "app/number.h"
+#include "tests/parse_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,54 @@
+// The one rounding from kept digits to a double: exact arithmetic where both operands are exact,
+// std::from_chars on a short text otherwise.
+#include "app/decimal.h"
+
+#include <algorithm>
+#include <charconv>  // std::from_chars, std::to_chars: correctly rounded, locale-free
+#include <limits>
+
+namespace bmi {
+
+namespace {
+
+// A value below 10^point: from 10^310 on it is beyond the largest double (1.8 * 10^308), below
+// 10^-330 under half the smallest one (4.9 * 10^-324). Far enough out that from_chars decides
+// every case in between.
+constexpr std::int64_t infinite_from_point = 310;
+constexpr std::int64_t zero_below_point = -330;
+
+constexpr std::uint64_t largest_exact_integer = std::uint64_t{1} << 53;
+
+}  // namespace
+
+double to_double(const kept_decimal& digits, std::string_view rest, std::int64_t exponent) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const auto& [count, point_so_far, leading, dropped] = digits;
+  if (count == 0) return 0;
+  // The value lies in [10^(point - 1), 10^point).
+  const std::int64_t point = point_so_far + exponent;
+  if (point > infinite_from_point) return inf;
+  if (point < zero_below_point) return 0;
+  const auto scale = point - static_cast<std::int64_t>(count);  // value = integer * 10^scale
+  constexpr auto largest_power = static_cast<std::int64_t>(largest_exact_power);
+  if (count <= uint64_digits && leading <= largest_exact_integer && scale >= -largest_power &&
+      scale <= largest_power) {
+    // Both operands exact, so the one rounding of * or / is the correct one.
+    const auto integer = static_cast<double>(leading);
+    const double power = exact_powers[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+    return scale < 0 ? integer / power : integer * power;
+  }
+  // The digits, a final 1 standing for any nonzero digit dropped after them, and the exponent.
+  std::array<char, kept_digits + 32> text;
+  char* end = std::to_chars(text.data(), text.data() + text.size(), leading).ptr;
+  end = std::copy(rest.begin(), rest.end(), end);
+  if (dropped) *end++ = '1';
+  *end++ = 'e';
+  end = std::to_chars(end, text.data() + text.size(), scale - (dropped ? 1 : 0)).ptr;
+  double value = 0;
+  if (std::from_chars(text.data(), end, value).ec == std::errc::result_out_of_range) {
+    return point > 0 ? inf : 0;  // from_chars leaves value alone out of range
+  }
+  return value;
+}
+
+}  // namespace bmi
