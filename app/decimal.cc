@@ -8,6 +8,16 @@
 
 namespace bmi {
 
+constexpr std::array<double, largest_exact_power + 1> exact_powers = [] {
+  std::array<double, largest_exact_power + 1> powers{};
+  double power = 1;
+  for (double& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
 namespace {
 
 // A value below 10^point: from 10^310 on it is beyond the largest double (1.8 * 10^308), below

@@ -17,15 +17,7 @@ inline constexpr std::size_t kept_digits = 800;
 
 // 10^0 to 10^22: the powers of ten that a double holds exactly.
 inline constexpr std::size_t largest_exact_power = 22;
-inline constexpr auto exact_powers = [] {
-  std::array<double, largest_exact_power + 1> powers{};
-  double power = 1;
-  for (double& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}();
+extern const std::array<double, largest_exact_power + 1> exact_powers;
 
 // The significant digits of a decimal number, from its first nonzero one: the first
 // uint64_digits as an integer, the rest as text, and whether a nonzero digit was dropped after

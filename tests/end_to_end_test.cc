@@ -4,36 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "tests/fixtures.h"
 #include "tests/run_bmi.h"
 #include "tests/transcript.h"
 
 namespace bmi::harness {
 namespace {
-
-// Exit statuses: 0 success, 1 not_a_number, 2 end_of_input, 3 division_by_zero, 4 write_error.
-struct fixture {
-  const char* name;  // <name>.in is the input, <name>.out the exact standard output
-  int status;
-};
-
-constexpr fixture fixtures[] = {
-    {"one_pass", 0},
-    {"crlf", 0},
-    {"no_final_line_end", 0},
-    {"repeat_answers", 0},
-    {"number_forms", 0},
-    {"categories", 0},
-    {"height_not_a_number", 1},
-    {"weight_not_a_number", 1},
-    {"lone_carriage_return", 1},
-    {"empty_input", 2},
-    {"end_at_weight", 2},
-    {"end_at_repeat", 2},
-    {"answer_with_carriage_return", 2},
-    {"height_zero", 3},
-    {"height_negative_zero", 3},
-    {"height_tiny", 3},
-};
 
 TEST(EndToEnd, Fixtures) {
   for (const auto& [name, status] : fixtures) {

@@ -218,6 +218,21 @@ TEST(Lockstep, AReportAtATerminalStandsOnItsOwnLine) {
   }
 }
 
+// At a terminal, Ctrl-D after a partial line hands over that line without a line end, and
+// Ctrl-D again ends the input: the line still counts, and is the answer.
+TEST(Lockstep, APartialLineThenTheEndOfInputTwiceIsTheAnswer) {
+  conversation bmi{channel::terminal};
+  ASSERT_TRUE(bmi.wait_for("Enter height in cm: "));
+  bmi.type("180");
+  ASSERT_TRUE(bmi.wait_for("Enter weight in kg: "));
+  bmi.send("ab\x04");
+  ASSERT_TRUE(bmi.wait_for("ab"));
+  bmi.send("\x04");
+  ASSERT_TRUE(bmi.wait_for("is not a number\r\n")) << bmi.transcript;
+  EXPECT_TRUE(bmi.transcript.ends_with("bmi: not_a_number: weight \"ab\" is not a number\r\n"));
+  EXPECT_EQ(bmi.exit_status(), 1);
+}
+
 // A reader that leaves early ends the program by SIGPIPE, quietly, as a filter should.
 TEST(Lockstep, AReaderThatLeavesEndsTheProgramQuietly) {
   conversation bmi{channel::pipes};

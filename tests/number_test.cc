@@ -1,10 +1,11 @@
 // Lines to numbers: what is accepted, with its exact value, and what is not.
 #include "app/number.h"
-#include "tests/parse_number.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +13,9 @@
 #include <random>
 #include <string>
 
+#include "tests/parse_number.h"
 #include "tests/reference.h"
+#include "tests/run_bmi.h"  // emulator
 
 namespace bmi {
 namespace {
@@ -75,6 +78,24 @@ TEST(ParseNumber, Accepts) {
       {"1" + std::string(400, '0'), inf},
       {"0." + std::string(400, '0') + "1", 0},
       {"0." + std::string(400, '0') + "1e400", 0.1},
+      // Exponents about 2^63 and 2^64, where a counter that wraps would come back small.
+      {"1e9223372036854775807", inf},
+      {"1e9223372036854775808", inf},
+      {"1e18446744073709551615", inf},
+      {"1e18446744073709551616", inf},
+      {"1e18446744073709551617", inf},
+      {"-1e+18446744073709551617", -inf},
+      {"1e-9223372036854775808", 0},
+      {"1e-18446744073709551617", 0},
+      {"-1e-18446744073709551617", -0.0},
+      {"1e1_8446_7440_7370_9551_617", inf},
+      {"1e" + std::string(400, '9'), inf},
+      {"1e-" + std::string(400, '9'), 0},
+      // ... and with the point far from the first digit, to make up for some of it.
+      {"0.00000000000000000001e9223372036854775807", inf},
+      {"100000000000000000000e-9223372036854775808", 0},
+      {"0." + std::string(300, '0') + "1e-18446744073709551616", 0},
+      {std::string(300, '1') + "e-18446744073709551616", 0},
       // Subnormals, correctly rounded.
       {"4.9406564584124654e-324", 0x1p-1074},
       {"3e-324", 0x1p-1074},
@@ -88,7 +109,7 @@ TEST(ParseNumber, Accepts) {
        0x1.0000000000001p0},
   };
   for (const auto& [text, value] : cases) {
-    SCOPED_TRACE(text.size() < 100 ? text : text.substr(0, 100) + "...");
+    SCOPED_TRACE(std::string_view{text}.substr(0, 100));
     EXPECT_TRUE(same_number(parse_number(text), value));
   }
   EXPECT_TRUE(std::isnan(parse_number("nan").value_or(0)));
@@ -160,6 +181,86 @@ TEST(ParseNumber, Rejects) {
   for (const auto& text : cases) {
     SCOPED_TRACE(text);
     EXPECT_EQ(parse_number(text), std::nullopt);
+  }
+}
+
+// The scanner alone, on a whole line.
+std::optional<double> scan(std::string_view line) {
+  number_scanner scanner;
+  scanner.feed(line);
+  return scanner.finish();
+}
+
+// Every byte value after each step of the grammar, alone or followed by a digit or a blank:
+// the scanner gives what the reference gives, and the short reader the same or nothing.
+TEST(ParseNumber, EveryByteAfterEveryStepAsTheReferenceHasIt) {
+  const std::string_view steps[] = {"",    "+",  "-",     "1",     "12",  "1_2",      "1.",
+                                    "1.5", ".",  ".5",    "1e",    "1e+", "1e5",      "1e5_5",
+                                    "i",   "in", "inf",   "infin", "n",   "infinity", "na",
+                                    "nan", "1 ", "inf\t", "nan ",  "1.e", "12345678", "1234.567"};
+  const std::string_view afters[] = {"", "5", " "};
+  for (const auto step : steps) {
+    for (int byte = 0; byte < 256; ++byte) {
+      for (const auto after : afters) {
+        const std::string text = std::string{step} + static_cast<char>(byte) + std::string{after};
+        const auto expected = reference::number(text);
+        ASSERT_TRUE(same_number(scan(text), expected)) << testing::PrintToString(text);
+        const auto short_form = parse_short_decimal(text);
+        ASSERT_TRUE(!short_form || same_number(short_form, expected))
+            << testing::PrintToString(text);
+      }
+    }
+  }
+}
+
+// A nonzero digit beyond the kept ones decides a tie between two doubles, wherever it stands
+// and whatever follows it.
+TEST(ParseNumber, ADroppedDigitCountsWhereverItStands) {
+  // 1 + 2^-53, halfway between 1 and the next double, written with exactly 800 digits.
+  const std::string tie = "1.00000000000000011102230246251565404236316680908203125";
+  const std::string kept = tie + std::string(800 - (tie.size() - 1), '0');
+  for (const std::size_t zeros_before : {0U, 1U, 2U, 17U, 1000U}) {
+    for (const std::size_t zeros_after : {0U, 1U, 2U, 1000U}) {
+      for (const char digit : {'1', '5', '9'}) {
+        const std::string text =
+            kept + std::string(zeros_before, '0') + digit + std::string(zeros_after, '0') + "e0";
+        SCOPED_TRACE(testing::Message()
+                     << zeros_before << " zeros, " << digit << ", " << zeros_after << " zeros");
+        EXPECT_TRUE(same_number(parse_number(text), 0x1.0000000000001p0));
+      }
+    }
+    // Without it, the tie goes to the even one.
+    EXPECT_TRUE(same_number(parse_number(kept + std::string(zeros_before, '0')), 1));
+  }
+}
+
+// Every text of the usual form, up to seven digits with the point at any place or none: about
+// 99 million. The short reader takes each and gives what std::from_chars gives. Under an
+// emulator, every 997th number of digits.
+TEST(ParseShortDecimal, TakesEveryFormUpToSevenDigitsAsFromCharsReadsIt) {
+  const int stride = harness::emulator().empty() ? 1 : 997;
+  std::array<char, 9> text{};
+  for (int count = 1; count <= 7; ++count) {
+    int limit = 1;
+    for (int i = 0; i < count; ++i) limit *= 10;
+    for (int digits = 0; digits < limit; digits += stride) {
+      for (int point = -1; point <= count; ++point) {  // -1: no point
+        std::size_t size = 0;
+        for (int i = 0, rest = digits, power = limit / 10; i < count; ++i, power /= 10) {
+          if (i == point) text[size++] = '.';
+          text[size++] = static_cast<char>('0' + rest / power);
+          rest %= power;
+        }
+        if (point == count) text[size++] = '.';
+        const std::string_view line{text.data(), size};
+        double expected = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + size, expected);
+        const auto value = parse_short_decimal(line);
+        if (end != line.data() + size || error != std::errc{} || !same_number(value, expected)) {
+          FAIL() << line << ": " << testing::PrintToString(value) << " instead of " << expected;
+        }
+      }
+    }
   }
 }
 

@@ -1,9 +1,15 @@
 // The built program where only a POSIX system can set the scene: closed and odd standard
 // streams, file size limits, inputs made in a pipe, and the peak of its memory.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "tests/run_bmi.h"
 #include "tests/transcript.h"
@@ -59,6 +65,50 @@ TEST(PosixEndToEnd, FailureReportsGiveTheSystemsReason) {
     EXPECT_EQ(run.status, status);
     EXPECT_EQ(run.errors, errors);
   }
+}
+
+// Standard error left non-blocking, and full when the report comes: the report waits for room
+// and arrives whole once the reader drains the pipe.
+TEST(PosixEndToEnd, AReportWaitsForRoomOnAFullStandardError) {
+  int input[2], output[2], errors[2];
+  ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(errors, O_CLOEXEC), 0);
+  ::fcntl(errors[1], F_SETFL, O_NONBLOCK);
+  std::string filler;
+  const std::string block(4096, 'x');
+  for (ssize_t n; (n = ::write(errors[1], block.data(), block.size())) > 0;) {
+    filler.append(block, 0, static_cast<std::size_t>(n));
+  }
+  ASSERT_EQ(::write(input[1], "abc\n", 4), 4);
+  ::close(input[1]);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(input[0], STDIN_FILENO);
+    ::dup2(output[1], STDOUT_FILENO);
+    ::dup2(errors[1], STDERR_FILENO);
+    exec_bmi();
+  }
+  ::close(input[0]);
+  ::close(output[1]);
+  ::close(errors[1]);
+  // The prompt goes out just before the line is read: the report follows at once, into the
+  // full pipe. A moment more, and only then the pipe is drained.
+  std::string prompt(height_prompt.size(), '\0');
+  ASSERT_EQ(::read(output[0], prompt.data(), prompt.size()), static_cast<ssize_t>(prompt.size()));
+  EXPECT_EQ(prompt, height_prompt);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::string drained;
+  char bytes[4096];
+  for (ssize_t n; (n = ::read(errors[0], bytes, sizeof bytes)) > 0;) {
+    drained.append(bytes, static_cast<std::size_t>(n));
+  }
+  ::close(output[0]);
+  ::close(errors[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_EQ(drained, filler + "bmi: not_a_number: height \"abc\" is not a number\n");
 }
 
 struct long_input_case {

@@ -64,7 +64,7 @@ class temporary_file {
 bool can_measure_peak() { return false; }
 
 run_result run_bmi(std::optional<input_pieces> input, run_options options) {
-  if (!input || options.input_file || options.output_limit || options.measure_peak ||
+  if (options.input_file || options.output_limit || options.measure_peak ||
       (options.output != output_to::capture && options.output != output_to::capture_with_errors)) {
     throw std::runtime_error{"this run needs a POSIX system"};
   }
@@ -79,7 +79,7 @@ run_result run_bmi(std::optional<input_pieces> input, run_options options) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = read_end.get();
+  startup.hStdInput = input ? read_end.get() : nullptr;  // nothing: standard input closed
   startup.hStdOutput = out.get();
   startup.hStdError = options.output == output_to::capture_with_errors ? out.get() : err.get();
   const std::string path = executable_path();
@@ -95,7 +95,7 @@ run_result run_bmi(std::optional<input_pieces> input, run_options options) {
   // The writer closes its end when done: the program then reads ERROR_BROKEN_PIPE, its end of
   // input. A program that is gone makes the writes fail, which ends the feeding.
   std::thread feeder{[&] {
-    for (const auto& [bytes, count] : *input) {
+    for (const auto& [bytes, count] : input.value_or(input_pieces{})) {
       for (std::size_t i = 0; i < count; ++i) {
         DWORD written = 0;
         if (!bytes.empty() && !::WriteFile(write_end.get(), bytes.data(),
