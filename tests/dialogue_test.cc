@@ -53,7 +53,8 @@ TEST(Dialogue, FixturesGiveTheSameWhereverTheReadsEnd) {
     const outcome whole = run(memory_stream{input});
     EXPECT_EQ(whole.output, harness::read_file(base + ".out"));
     EXPECT_EQ(whole.failed ? info(*whole.failed).exit_status : 0, status);
-    for (std::size_t cut = 1; cut < input.size(); ++cut) {
+    // Every two pieces of the short fixtures; the long one only whole and a byte at a time.
+    for (std::size_t cut = 1; cut < input.size() && input.size() < 4096; ++cut) {
       ASSERT_EQ(run(memory_stream{input, 1 << 16, false, {cut}}), whole) << "cut at " << cut;
     }
     EXPECT_EQ(run(memory_stream{input, 1}), whole) << "a byte at a time";

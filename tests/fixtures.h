@@ -17,6 +17,9 @@ inline constexpr fixture fixtures[] = {
     {"repeat_answers", 0},
     {"number_forms", 0},
     {"categories", 0},
+    // Thousands of passes of ordinary, extreme and category-limit numbers, with the output of
+    // the x86-64 program: a build that rounds otherwise differs (made by native_sessions.cc).
+    {"native_sessions", 0},
     {"height_not_a_number", 1},
     {"weight_not_a_number", 1},
     {"long_rejected_line", 1},

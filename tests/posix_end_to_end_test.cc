@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "tests/run_bmi.h"
 #include "tests/transcript.h"
@@ -116,19 +117,18 @@ struct long_input_case {
   input_pieces input;
   std::string output;  // the end of standard output
   int status;
+  std::string last = {};  // more input, after the pieces
 };
 
-// Inputs of hundreds of megabytes, made in the pipe as the program reads them: each ends as it
-// should, within a fixed bound on the program's memory. Under an emulator, whose memory is its
-// own, the inputs are a hundred times shorter.
-TEST(PosixEndToEnd, LongInputInBoundedMemory) {
+// Inputs of a great length, made in the pipe as the program reads them: zeros, blanks and
+// answers by the million or the hundred million.
+std::vector<long_input_case> long_inputs(std::size_t hundred_million) {
   const auto result = [&](std::string_view value, std::string_view label) {
     return "Your BMI is " + std::string{value} + " which is considered as " + std::string{label} +
            "\n-> do you want to perform another password? (y/n)program exited\n";
   };
-  const std::size_t hundred_million = emulator().empty() ? 100'000'000 : 1'000'000;
   const std::string far_exponent = "18e" + std::to_string(hundred_million + 3) + "\n75\nn\n";
-  const long_input_case cases[] = {
+  return {
       {"a height of a hundred million digits",
        {{"1"}, {"0", hundred_million}, {"\n75\nn\n"}},
        result("0.00", "under weight"),
@@ -172,9 +172,10 @@ TEST(PosixEndToEnd, LongInputInBoundedMemory) {
        std::string{separator},
        3},
       {"an exponent that makes up for the places of the zeros",
-       {{"0."}, {"0", hundred_million}, {far_exponent}},
+       {{"0."}, {"0", hundred_million}},
        result("23.15", "Normal"),
-       0},
+       0,
+       far_exponent},
       {"a hundred million blanks before a height",
        {{" ", hundred_million}, {"180\n75\nn\n"}},
        result("23.15", "Normal"),
@@ -188,17 +189,35 @@ TEST(PosixEndToEnd, LongInputInBoundedMemory) {
        result("23.15", "Normal"),
        0},
   };
-  for (const auto& [name, input, output, status] : cases) {
+}
+
+void expect_answers(const std::vector<long_input_case>& cases, bool measure_peak) {
+  for (const auto& [name, pieces, output, status, last] : cases) {
     SCOPED_TRACE(name);
     run_options options = with_output(output_to::capture);
-    options.measure_peak = true;
+    options.measure_peak = measure_peak;
+    input_pieces input = pieces;
+    input.push_back({last});
     const auto run = run_bmi(input, options);
     EXPECT_TRUE(run.output.ends_with(output)) << run.output.substr(0, 200);
     EXPECT_EQ(run.status, status) << run.errors;
-    if (can_measure_peak()) {
+    if (measure_peak) {
       EXPECT_LE(run.peak_kib, 1536);  // 1.5 MiB
     }
   }
+}
+
+// Each long input ends as it should: a hundred times shorter than below, so that it runs under
+// an emulator too.
+TEST(PosixEndToEnd, LongInputEndsAsItShould) { expect_answers(long_inputs(1'000'000), false); }
+
+// The same inputs at a hundred million, each within a fixed bound on the program's memory.
+TEST(PosixEndToEnd, LongInputInBoundedMemory) {
+  if (!can_measure_peak()) {
+    GTEST_SKIP() << "the peak memory of the program is not its own under an emulator or a "
+                    "sanitizer";
+  }
+  expect_answers(long_inputs(100'000'000), true);
 }
 
 }  // namespace
