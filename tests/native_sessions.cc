@@ -16,7 +16,7 @@ namespace {
 
 std::mt19937_64 random_bits{20261215};
 
-std::uint64_t below(std::uint64_t n) { return random_bits() % n; }
+std::size_t below(std::size_t n) { return static_cast<std::size_t>(random_bits() % n); }
 
 // The shortest text that reads back as value.
 std::string text_of(double value) {
@@ -25,8 +25,8 @@ std::string text_of(double value) {
 }
 
 // A height of 140.0 to 210.0 cm or a weight of 35.0 to 150.0 kg, with one decimal.
-std::string everyday(std::uint64_t low, std::uint64_t high) {
-  const std::uint64_t tenths = low * 10 + below((high - low) * 10 + 1);
+std::string everyday(std::size_t low, std::size_t high) {
+  const std::size_t tenths = low * 10 + below((high - low) * 10 + 1);
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
