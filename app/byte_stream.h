@@ -19,6 +19,10 @@ class byte_stream {
   // Whether the input is an interactive console that marks the end of input with a line of
   // Ctrl-Z alone (the Windows console).
   virtual bool is_console() const { return false; }
+  // Whether the input is a terminal, which shows each line as it is typed.
+  virtual bool is_terminal() const { return false; }
+  // Whether input waits to be read, typed before anything asked for it. Asked only at a terminal.
+  virtual bool input_waiting() { return false; }
 };
 
 }  // namespace bmi

@@ -6,16 +6,23 @@
 namespace bmi {
 
 console::console(byte_stream& stream, std::string_view line_end)
-    : stream_{stream}, at_console_{stream.is_console()}, line_end_size_{line_end.size()} {
+    : stream_{stream},
+      at_console_{stream.is_console()},
+      line_end_size_{line_end.size()},
+      at_terminal_{stream.is_terminal()} {
   line_end.copy(line_end_.data(), line_end_.size());
   input_[end_] = '\n';
 }
 
 bool console::next_line_slowly() {
-  while (in_line_) read_more();
+  while (line_ == line_state::in_line) read_more();
   if (begin_ == end_ && !ended_) fill();
-  if (begin_ == end_ || is_end_of_input_mark()) return false;
-  in_line_ = true;
+  if (begin_ == end_) {
+    line_ = line_state::after_end_of_input;
+    return false;
+  }
+  if (is_end_of_input_mark()) return false;
+  line_ = line_state::in_line;
   return true;
 }
 
@@ -26,13 +33,13 @@ std::string_view console::read_more_of_line() {
       auto line =
           bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(feed) - bytes.data()));
       begin_ += line.size() + 1;
-      in_line_ = false;
+      line_ = line_state::after_line_end;
       if (line.ends_with('\r')) line.remove_suffix(1);
       return line;
     }
     if (ended_) {
       begin_ = end_;
-      in_line_ = false;
+      line_ = line_state::after_end_of_input;
       return bytes;
     }
     // A carriage return at the end may belong to a line end still to come: keep it back.
@@ -52,6 +59,7 @@ bool console::is_end_of_input_mark() {
   const std::string_view line = unread().substr(0, 3);
   if (line == "\x1a" || line.starts_with("\x1a\n") || line == "\x1a\r\n") {
     ended_ = true;
+    line_ = line == "\x1a" ? line_state::after_end_of_input : line_state::after_line_end;
     return true;
   }
   return false;
@@ -59,7 +67,9 @@ bool console::is_end_of_input_mark() {
 
 // Reads more input behind the few unread bytes kept back.
 void console::fill() {
+  const bool typed_ahead = at_terminal_ && stream_.input_waiting();
   flush();  // whoever types the next line must first see the prompt
+  read_after_ = typed_ahead ? std::nullopt : std::optional{sent_};
   const std::size_t kept = end_ - begin_;
   std::memmove(input_.data(), input_.data() + begin_, kept);
   begin_ = 0;
@@ -74,6 +84,7 @@ void console::write_through(std::string_view text) {
   flush();
   if (text.size() > output_.size()) {
     sent_ends_line_ = text.ends_with('\n');
+    sent_ += text.size();
     return stream_.write(text);
   }
   text.copy(output_.data(), text.size());
@@ -85,7 +96,13 @@ void console::flush() {
   const std::size_t size = output_size_;
   sent_ends_line_ = output_[size - 1] == '\n';
   output_size_ = 0;  // sent or lost: a failed write is not tried again
+  sent_ += size;
   stream_.write({output_.data(), size});
+}
+
+bool console::cursor_at_line_start() const {
+  return at_line_start() || (at_terminal_ && read_after_ == sent_ + output_size_ &&
+                             line_ == line_state::after_line_end);
 }
 
 }  // namespace bmi

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -25,15 +26,17 @@ class console {
   // Throws failure{end_of_input} when the input cannot be read, failure{write_error} when
   // output cannot be sent.
   bool next_line() {
-    if (!in_line_ && begin_ != end_ && !at_console_) {  // the usual case, inline
-      in_line_ = true;
+    if (line_ != line_state::in_line && begin_ != end_ && !at_console_) {  // the usual case
+      line_ = line_state::in_line;
       return true;
     }
     return next_line_slowly();
   }
   // The next bytes of the current line, without its line end, as many as are at hand; empty
   // once the line has ended. The view lasts until the next call. Throws as next_line().
-  std::string_view read_more() { return in_line_ ? read_more_of_line() : std::string_view{}; }
+  std::string_view read_more() {
+    return line_ == line_state::in_line ? read_more_of_line() : std::string_view{};
+  }
 
   // For readers that take a line in the same pass that finds its end: offers the bytes at hand
   // from the start of the line just begun to take(c), one by one, up to the first that it
@@ -54,7 +57,7 @@ class console {
     const char* const last = input_.data() + end_;
     if (at >= last || *at != '\n') return std::nullopt;
     begin_ += static_cast<std::size_t>(at - first) + 1;
-    in_line_ = false;
+    line_ = line_state::after_line_end;
     return line;
   }
 
@@ -88,6 +91,10 @@ class console {
   bool at_line_start() const {
     return output_size_ == 0 ? sent_ends_line_ : output_[output_size_ - 1] == '\n';
   }
+  // Whether, where output goes to a terminal, its cursor stands at a line start: after a line
+  // written, or after a prompt whose answer a person typed at a terminal once the prompt was
+  // out, ending it with a line end that the terminal showed.
+  bool cursor_at_line_start() const;
 
  private:
   bool next_line_slowly();
@@ -115,8 +122,14 @@ class console {
   std::array<char, buffer_size + 1> input_;
   std::size_t begin_ = 0;  // the unread bytes are [begin_, end_)
   std::size_t end_ = 0;
-  bool ended_ = false;    // the stream has no more input
-  bool in_line_ = false;  // the current line has not ended
+  bool ended_ = false;  // the stream has no more input
+  // Within a line, or after one, which ended with a line end or with the input.
+  enum class line_state : std::uint8_t { in_line, after_line_end, after_end_of_input };
+  line_state line_ = line_state::after_line_end;
+  bool at_terminal_;
+  // How much output had gone when the last read began with no input typed ahead, or none.
+  std::optional<std::uint64_t> read_after_;
+  std::uint64_t sent_ = 0;  // bytes sent
   std::array<char, buffer_size> output_;
   std::size_t output_size_ = 0;
   bool sent_ends_line_ = true;  // what went out last ends with a line end, or nothing did

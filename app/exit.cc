@@ -15,10 +15,8 @@ int report_failure(const failure& failure, console& console) {
     }
   }
   fixed_text<512> line;
-  // Only the end of input comes while a prompt waits on its line: an answer typed there ends
-  // with a line end that the terminal shows.
-  if (reported.kind() == failure_kind::end_of_input && !console.at_line_start() &&
-      output_and_errors_are_terminals()) {
+  // On a screen, a report starts a line of its own, not after a prompt that waits there.
+  if (!console.cursor_at_line_start() && output_and_errors_are_terminals()) {
     line.append(native_line_end);
   }
   line.append("bmi: ");

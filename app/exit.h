@@ -8,8 +8,8 @@ namespace bmi {
 
 // Sends out what the dialogue wrote, then one line naming the failure and explaining it to
 // standard error, and gives the failure's exit status. Output that cannot be sent makes it a
-// write_error. At a terminal, where the input ended while a prompt waited on its line, the
-// report starts on a line of its own.
+// write_error. Where standard output and error go to a terminal, the report starts on a line
+// of its own.
 int report_failure(const failure& failure, console& console);
 
 }  // namespace bmi

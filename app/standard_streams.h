@@ -15,9 +15,12 @@ class standard_streams final : public byte_stream {
   std::size_t read(std::span<char> into) override;
   void write(std::string_view bytes) override;
   bool is_console() const override { return console_; }
+  bool is_terminal() const override { return terminal_; }
+  bool input_waiting() override;
 
  private:
   bool console_ = false;
+  bool terminal_ = false;
 };
 
 // The platform's line end: "\n", or "\r\n" on Windows.

@@ -41,7 +41,12 @@ const char* write_all(int fd, std::string_view bytes) noexcept {
 
 const std::string_view native_line_end = "\n";
 
-standard_streams::standard_streams() = default;
+standard_streams::standard_streams() : terminal_{::isatty(STDIN_FILENO) == 1} {}
+
+bool standard_streams::input_waiting() {
+  pollfd ready{STDIN_FILENO, POLLIN, 0};
+  return ::poll(&ready, 1, 0) == 1 && (ready.revents & POLLIN) != 0;
+}
 
 std::size_t standard_streams::read(std::span<char> into) {
   for (;;) {

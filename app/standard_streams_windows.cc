@@ -50,7 +50,21 @@ DWORD write_all(HANDLE handle, std::string_view bytes) noexcept {
 
 const std::string_view native_line_end = "\r\n";
 
-standard_streams::standard_streams() : console_{is_a_console(::GetStdHandle(STD_INPUT_HANDLE))} {}
+standard_streams::standard_streams()
+    : console_{is_a_console(::GetStdHandle(STD_INPUT_HANDLE))}, terminal_{console_} {}
+
+// Keys pressed and not yet read: typed ahead of the prompt.
+bool standard_streams::input_waiting() {
+  std::array<INPUT_RECORD, 64> events{};
+  DWORD count = 0;
+  if (!::PeekConsoleInputA(::GetStdHandle(STD_INPUT_HANDLE), events.data(),
+                           static_cast<DWORD>(events.size()), &count)) {
+    return false;
+  }
+  return std::any_of(events.begin(), events.begin() + count, [](const INPUT_RECORD& event) {
+    return event.EventType == KEY_EVENT && event.Event.KeyEvent.bKeyDown;
+  });
+}
 
 std::size_t standard_streams::read(std::span<char> into) {
   const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);

@@ -28,28 +28,36 @@ enum class channel {
   pipes,
   non_blocking_pipes,  // left non-blocking, as a careless parent may hand them over
   terminal,            // standard input, output and error on one pseudo-terminal
+  pipe_to_terminal,    // standard input from a pipe, output and error on a pseudo-terminal
 };
 
 // bmi started with its standard input and output on a pipe pair or on a pseudo-terminal.
 class conversation {
  public:
   explicit conversation(channel through) {
-    const bool terminal = through == channel::terminal;
+    const bool terminal = through == channel::terminal || through == channel::pipe_to_terminal;
     int child_in = -1, child_out = -1;
     if (terminal) {
-      to_ = from_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-      ::fcntl(to_, F_SETFD, FD_CLOEXEC);
-      ::grantpt(to_);
-      ::unlockpt(to_);
-      child_in = child_out = ::open(::ptsname(to_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+      from_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+      ::fcntl(from_, F_SETFD, FD_CLOEXEC);
+      ::grantpt(from_);
+      ::unlockpt(from_);
+      child_out = ::open(::ptsname(from_), O_RDWR | O_NOCTTY | O_CLOEXEC);
     } else {
-      int in[2], out[2];
-      if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe";
-      child_in = in[0], to_ = in[1], from_ = out[0], child_out = out[1];
-      if (through == channel::non_blocking_pipes) {
-        ::fcntl(child_in, F_SETFL, O_NONBLOCK);
-        ::fcntl(child_out, F_SETFL, O_NONBLOCK);
-      }
+      int out[2];
+      if (::pipe2(out, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe";
+      from_ = out[0], child_out = out[1];
+    }
+    if (through == channel::terminal) {
+      to_ = from_, child_in = child_out;
+    } else {
+      int in[2];
+      if (::pipe2(in, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe";
+      child_in = in[0], to_ = in[1];
+    }
+    if (through == channel::non_blocking_pipes) {
+      ::fcntl(child_in, F_SETFL, O_NONBLOCK);
+      ::fcntl(child_out, F_SETFL, O_NONBLOCK);
     }
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -57,7 +65,7 @@ class conversation {
       ::dup2(child_out, STDOUT_FILENO);
       if (terminal) {
         ::setsid();  // the terminal becomes the controlling one, as at a real console
-        ::ioctl(child_in, TIOCSCTTY, 0);
+        ::ioctl(child_out, TIOCSCTTY, 0);
         ::dup2(child_out, STDERR_FILENO);
       }
       exec_bmi();
@@ -129,6 +137,9 @@ class conversation {
   }
 
   void close_output() { ::close(std::exchange(from_, -1)); }
+  void close_input() {
+    if (to_ != from_) ::close(std::exchange(to_, -1));
+  }
 
   std::string transcript;
 
@@ -192,45 +203,102 @@ TEST(Lockstep, NonBlockingPipesLoseNoByte) {
       << bmi.transcript.size() << " bytes of " << expected.size();
 }
 
-// At a terminal, the end of input typed at a prompt (Ctrl-D) leaves the prompt waiting on its
-// line: the report starts on a line of its own. Other failures come after a line end already.
-TEST(Lockstep, AReportAtATerminalStandsOnItsOwnLine) {
-  {
-    conversation bmi{channel::terminal};
-    ASSERT_TRUE(bmi.wait_for("Enter height in cm: "));
-    bmi.type("180");
-    ASSERT_TRUE(bmi.wait_for("Enter weight in kg: "));
-    bmi.send("\x04");  // the terminal's end of input
-    ASSERT_TRUE(bmi.wait_for("before the weight\r\n")) << bmi.transcript;
-    EXPECT_EQ(bmi.transcript,
-              "Enter height in cm: 180\r\nEnter weight in kg: \r\n"
-              "bmi: end_of_input: the input ended before the weight\r\n");
-    EXPECT_EQ(bmi.exit_status(), 2);
-  }
-  {
-    conversation bmi{channel::terminal};
-    ASSERT_TRUE(bmi.wait_for("Enter height in cm: "));
-    bmi.type("abc");
-    ASSERT_TRUE(bmi.wait_for("is not a number\r\n")) << bmi.transcript;
-    EXPECT_EQ(bmi.transcript,
-              "Enter height in cm: abc\r\nbmi: not_a_number: height \"abc\" is not a number\r\n");
-    EXPECT_EQ(bmi.exit_status(), 1);
-  }
-}
+// What a person does at a terminal: waits for a prompt, then sends keys (the terminal's end of
+// input is Ctrl-D, \x04).
+struct keys {
+  std::string_view after;
+  std::string_view send;
+};
 
-// At a terminal, Ctrl-D after a partial line hands over that line without a line end, and
-// Ctrl-D again ends the input: the line still counts, and is the answer.
-TEST(Lockstep, APartialLineThenTheEndOfInputTwiceIsTheAnswer) {
-  conversation bmi{channel::terminal};
-  ASSERT_TRUE(bmi.wait_for("Enter height in cm: "));
-  bmi.type("180");
-  ASSERT_TRUE(bmi.wait_for("Enter weight in kg: "));
-  bmi.send("ab\x04");
-  ASSERT_TRUE(bmi.wait_for("ab"));
-  bmi.send("\x04");
-  ASSERT_TRUE(bmi.wait_for("is not a number\r\n")) << bmi.transcript;
-  EXPECT_TRUE(bmi.transcript.ends_with("bmi: not_a_number: weight \"ab\" is not a number\r\n"));
-  EXPECT_EQ(bmi.exit_status(), 1);
+struct screen_case {
+  const char* name;
+  channel through;
+  std::vector<keys> steps;
+  std::string screen;  // everything the terminal shows at the end
+  int status;
+};
+
+// Standard output and error on a terminal: every report starts a line of its own, right after
+// the typed answer's line end where there is one, and with a line end of its own where a prompt
+// still waits on its line: after Ctrl-D, a partial line, answers typed ahead or piped in.
+TEST(Lockstep, AReportAtATerminalStartsALineOfItsOwn) {
+  const std::string nine =
+      "Enter height in cm: 200\r\nEnter weight in kg: 36\r\n------------------------------\r\n"
+      "Your BMI is 9.00 which is considered as under weight\r\n"
+      "-> do you want to perform another password? (y/n)";
+  const screen_case cases[] = {
+      {"a typed wrong height",
+       channel::terminal,
+       {{"Enter height in cm: ", "abc\n"}},
+       "Enter height in cm: abc\r\nbmi: not_a_number: height \"abc\" is not a number\r\n",
+       1},
+      {"a typed wrong weight",
+       channel::terminal,
+       {{"Enter height in cm: ", "180\n"}, {"Enter weight in kg: ", "abc\n"}},
+       "Enter height in cm: 180\r\nEnter weight in kg: abc\r\n"
+       "bmi: not_a_number: weight \"abc\" is not a number\r\n",
+       1},
+      {"a wrong weight typed ahead",
+       channel::terminal,
+       {{"Enter height in cm: ", "180\nabc\n"}},
+       "Enter height in cm: 180\r\nabc\r\nEnter weight in kg: \r\n"
+       "bmi: not_a_number: weight \"abc\" is not a number\r\n",
+       1},
+      {"ab, then Ctrl-D twice at the weight prompt",
+       channel::terminal,
+       {{"Enter height in cm: ", "180\n"}, {"Enter weight in kg: ", "ab\x04"}, {"ab", "\x04"}},
+       "Enter height in cm: 180\r\nEnter weight in kg: ab\r\n"
+       "bmi: not_a_number: weight \"ab\" is not a number\r\n",
+       1},
+      {"Ctrl-D at the height prompt",
+       channel::terminal,
+       {{"Enter height in cm: ", "\x04"}},
+       "Enter height in cm: \r\nbmi: end_of_input: the input ended before the height\r\n",
+       2},
+      {"Ctrl-D at the weight prompt",
+       channel::terminal,
+       {{"Enter height in cm: ", "180\n"}, {"Enter weight in kg: ", "\x04"}},
+       "Enter height in cm: 180\r\nEnter weight in kg: \r\n"
+       "bmi: end_of_input: the input ended before the weight\r\n",
+       2},
+      {"Ctrl-D at the repeat question",
+       channel::terminal,
+       {{"Enter height in cm: ", "200\n"}, {"Enter weight in kg: ", "36\n"}, {"(y/n)", "\x04"}},
+       nine + "\r\nbmi: end_of_input: the input ended before the answer to the repeat question\r\n",
+       2},
+      {"a height of zero",
+       channel::terminal,
+       {{"Enter height in cm: ", "0\n"}, {"Enter weight in kg: ", "1\n"}},
+       "Enter height in cm: 0\r\nEnter weight in kg: 1\r\n------------------------------\r\n"
+       "bmi: division_by_zero: the height squared in metres is zero\r\n",
+       3},
+      {"a wrong weight piped in",
+       channel::pipe_to_terminal,
+       {{"", "180\nabc\n"}},
+       "Enter height in cm: Enter weight in kg: \r\n"
+       "bmi: not_a_number: weight \"abc\" is not a number\r\n",
+       1},
+      {"piped answers that end at the repeat question",
+       channel::pipe_to_terminal,
+       {{"", "200\n36\n"}},
+       "Enter height in cm: Enter weight in kg: ------------------------------\r\n"
+       "Your BMI is 9.00 which is considered as under weight\r\n"
+       "-> do you want to perform another password? (y/n)\r\n"
+       "bmi: end_of_input: the input ended before the answer to the repeat question\r\n",
+       2},
+  };
+  for (const auto& [name, through, keystrokes, screen, status] : cases) {
+    SCOPED_TRACE(name);
+    conversation bmi{through};
+    for (const auto& [after, send] : keystrokes) {
+      ASSERT_TRUE(bmi.wait_for(after)) << bmi.transcript;
+      bmi.send(send);
+    }
+    bmi.close_input();
+    ASSERT_TRUE(bmi.wait_for(screen.substr(screen.size() - 20))) << bmi.transcript;
+    EXPECT_EQ(bmi.transcript, screen);
+    EXPECT_EQ(bmi.exit_status(), status);
+  }
 }
 
 // A reader that leaves early ends the program by SIGPIPE, quietly, as a filter should.
