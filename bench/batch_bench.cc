@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   const std::string bmi = fs::absolute(argv[1]).string();
   const long passes = argc > 2 ? std::atol(argv[2]) : 1'000'000;
   const auto count = static_cast<double>(passes);
-  const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
+  const int rounds = argc > 3 ? std::atoi(argv[3]) : 11;
 
   const fs::path dir = fs::temp_directory_path() / ("bmi-bench-" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -121,22 +121,30 @@ int main(int argc, char** argv) {
       shell_word(bmi) + " < " + shell_word(input) + " > " + shell_word(output);
   if (std::system(make_output.c_str()) != 0) return 1;
 
-  // Batch: bmi into a pipe against the same bytes through the same kind of pipe.
-  const std::vector<std::string> through_bmi = {"/bin/sh", "-c", shell_word(bmi) + " | cat"};
-  const std::vector<std::string> floor = {"/bin/sh", "-c", "cat " + shell_word(output) + " | cat"};
-  std::vector<double> bmi_times, floor_times;
+  // Batch: bmi into a pipe against the same bytes through the same kind of pipe, each process
+  // of each pipeline on a core of its own, so that neither waits for the other's core.
+  const std::string on_core_0 = "taskset -c 0 ", on_core_1 = " | taskset -c 1 cat";
+  const std::vector<std::string> through_bmi = {"/bin/sh", "-c",
+                                                on_core_0 + shell_word(bmi) + on_core_1};
+  const std::vector<std::string> floor = {"/bin/sh", "-c",
+                                          on_core_0 + "cat " + shell_word(output) + on_core_1};
+  std::vector<double> bmi_times, floor_times, ratios;
   for (int i = 0; i < rounds; ++i) {
     bmi_times.push_back(run(through_bmi, input));
     floor_times.push_back(run(floor, "/dev/null"));
+    ratios.push_back(bmi_times.back() / floor_times.back());
   }
   const double bmi_time = median(bmi_times), floor_time = median(floor_times);
-  std::printf("batch, %ld passes, median of %d alternating rounds (%s of output):\n", passes,
-              rounds, (std::to_string(fs::file_size(output) >> 20) + " MiB").c_str());
-  std::printf("  bmi < input | cat     %8.0f passes/s  %6.1f ns/pass\n", count / bmi_time,
+  std::printf(
+      "batch, %ld passes, %d alternating pairs, each process pinned to a core (%s of output):\n",
+      passes, rounds, (std::to_string(fs::file_size(output) >> 20) + " MiB").c_str());
+  std::printf("  bmi < input | cat     %8.0f passes/s  %6.1f ns/pass (median)\n", count / bmi_time,
               1e9 * bmi_time / count);
-  std::printf("  cat output | cat      %8.0f passes/s  %6.1f ns/pass\n", count / floor_time,
-              1e9 * floor_time / count);
-  std::printf("  ratio to the floor    %.2f\n", bmi_time / floor_time);
+  std::printf("  cat output | cat      %8.0f passes/s  %6.1f ns/pass (median)\n",
+              count / floor_time, 1e9 * floor_time / count);
+  std::printf("  ratio to the floor    %.2f, median of the pairs (single pairs %.2f to %.2f)\n",
+              median(ratios), *std::min_element(ratios.begin(), ratios.end()),
+              *std::max_element(ratios.begin(), ratios.end()));
 
   // Instructions a pass, without what starting and ending cost.
   const long long many = instructions(bmi, calls), single = instructions(bmi, one_call);

@@ -3,9 +3,13 @@ set(BMI_MAINTAINER "The bmi developers <bmi@example.org>"
     CACHE STRING "The Debian package's maintainer, a name and an address")
 
 if(WIN32)
-  # A folder to unpack anywhere: the program and its papers side by side.
+  # A folder to unpack anywhere: the program and its papers side by side, as texts for Windows
+  # (with CRLF line ends).
   install(TARGETS bmi RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
+  configure_file(packaging/README-windows.txt windows/README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE windows/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${PROJECT_BINARY_DIR}/windows/README.txt ${PROJECT_BINARY_DIR}/windows/LICENSE.txt
+          DESTINATION .)
 else()
   install(TARGETS bmi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   configure_file(man/bmi.1.in bmi.1 @ONLY)  # the page names the version
