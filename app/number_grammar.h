@@ -63,21 +63,23 @@ enum class byte_class : std::uint8_t {
 inline constexpr auto byte_classes = [] {
   std::array<byte_class, 256> classes{};
   classes.fill(byte_class::other);
-  const auto set = [&](std::string_view bytes, byte_class cls) {
+  using enum byte_class;
+  for (const auto& [bytes, cls] : {
+           std::pair<std::string_view, byte_class>{"0123456789", digit},
+           {".", point},
+           {"+-", sign},
+           {"eE", exponent_mark},
+           {"_", underscore},
+           {" \t\n\v\f\r", white_space},
+           {"iI", i},
+           {"nN", n},
+           {"fF", f},
+           {"tT", t},
+           {"yY", y},
+           {"aA", a},
+       }) {
     for (const char c : bytes) classes[static_cast<unsigned char>(c)] = cls;
-  };
-  set("0123456789", byte_class::digit);
-  set(".", byte_class::point);
-  set("+-", byte_class::sign);
-  set("eE", byte_class::exponent_mark);
-  set("_", byte_class::underscore);
-  set(" \t\n\v\f\r", byte_class::white_space);
-  set("iI", byte_class::i);
-  set("nN", byte_class::n);
-  set("fF", byte_class::f);
-  set("tT", byte_class::t);
-  set("yY", byte_class::y);
-  set("aA", byte_class::a);
+  }
   return classes;
 }();
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,43 @@ TEST(Console, AtAConsoleALineOfCtrlZAloneEndsTheInput) {
   }
 }
 
+// A reader that takes its line in its own pass: the line when the reader stops right at its
+// end; otherwise nothing, and the whole line still to read.
+TEST(Console, TakesALineInTheReadersOwnPass) {
+  struct take_case {
+    std::string input;
+    std::size_t takes;  // the reader takes this many bytes, whatever they are
+    std::optional<std::string> taken;
+    std::string line;  // the line, as read_more() then hands it on, when none was taken
+  };
+  const take_case cases[] = {
+      {"180\n75\n", 3, "180", ""},
+      {"180\r\n75\n", 3, "180", ""},
+      {"180\r\r\n", 4, "180\r", ""},  // only the last carriage return is the line end's
+      {"180\r\r\n", 3, std::nullopt, "180\r"},
+      {"\r\n", 1, std::nullopt, ""},  // the reader took the line end's carriage return
+      {"\r\r\n", 1, "\r", ""},
+      {"\n\n", 1, "", ""},  // never offered a line feed
+      {"1\n2\n", 9, "1", ""},
+      {"180\n", 2, std::nullopt, "180"},  // it stopped before the end
+      {"180", 3, std::nullopt, "180"},    // no line end at hand
+      {"180\r", 3, std::nullopt, "180\r"},
+  };
+  for (const auto& [input, takes, taken, line] : cases) {
+    SCOPED_TRACE(testing::PrintToString(input));
+    memory_stream stream{input};
+    console console{stream, "\n"};
+    ASSERT_TRUE(console.next_line());
+    std::size_t offered = 0;
+    const std::size_t limit = takes;  // clang 14 captures no structured binding
+    const auto result = console.take_line([&](char) { return offered++ < limit; });
+    EXPECT_EQ(result, taken);
+    std::string rest;
+    for (std::string_view piece; !(piece = console.read_more()).empty();) rest += piece;
+    EXPECT_EQ(rest, line);
+  }
+}
+
 // Counts the writes that reach the stream.
 class counting_stream final : public byte_stream {
  public:
@@ -89,6 +127,25 @@ class counting_stream final : public byte_stream {
  private:
   memory_stream input_;
 };
+
+// At a console, Ctrl-Z then Enter ends the input with the cursor at a line start, as the line
+// end that the console echoed left it; Ctrl-Z without it, the input ending before Enter, not.
+TEST(Console, AfterCtrlZAndEnterTheCursorStandsAtALineStart) {
+  const std::pair<std::string, bool> cases[] = {
+      {"180\n\x1a\r\n", true},
+      {"180\n\x1a\n", true},
+      {"180\n\x1a", false},
+      {"180\n", false},
+  };
+  for (const auto& [input, at_line_start] : cases) {
+    SCOPED_TRACE(testing::PrintToString(input));
+    // The weight's line comes in a read of its own, made after its prompt went out.
+    memory_stream stream{input, 1 << 16, true, {4}};
+    console console{stream, "\r\n"};
+    EXPECT_THROW(run_dialogue(console), failure);
+    EXPECT_EQ(console.cursor_at_line_start(), at_line_start);
+  }
+}
 
 TEST(Console, SendsOutputOnlyWhenItMustWaitForInput) {
   std::string input;

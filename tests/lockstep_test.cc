@@ -278,6 +278,12 @@ TEST(Lockstep, AReportAtATerminalStartsALineOfItsOwn) {
        "Enter height in cm: Enter weight in kg: \r\n"
        "bmi: not_a_number: weight \"abc\" is not a number\r\n",
        1},
+      {"a wrong weight piped in after its prompt",
+       channel::pipe_to_terminal,
+       {{"", "180\n"}, {"Enter weight in kg: ", "abc\n"}},
+       "Enter height in cm: Enter weight in kg: \r\n"
+       "bmi: not_a_number: weight \"abc\" is not a number\r\n",
+       1},
       {"piped answers that end at the repeat question",
        channel::pipe_to_terminal,
        {{"", "200\n36\n"}},

@@ -12,7 +12,7 @@ namespace bmi {
 class memory_stream final : public byte_stream {
  public:
   // Reads come from input, at most chunk bytes at a time, to exercise buffer boundaries, and
-  // none goes past any of the offsets in cuts.
+  // none goes past any of the offsets in cuts. A console is a Windows console, a terminal.
   explicit memory_stream(std::string_view input, std::size_t chunk = 1 << 16, bool console = false,
                          std::vector<std::size_t> cuts = {})
       : input_{input},
@@ -31,6 +31,7 @@ class memory_stream final : public byte_stream {
   }
   void write(std::string_view bytes) override { output.append(bytes); }
   bool is_console() const override { return console_; }
+  bool is_terminal() const override { return console_; }
 
   std::string output;  // everything written
 
