@@ -14,9 +14,10 @@
 
 namespace {
 
-std::mt19937_64 random_bits{20261215};
-
-std::size_t below(std::size_t n) { return static_cast<std::size_t>(random_bits() % n); }
+std::size_t below(std::size_t n) {
+  static std::mt19937_64 random_bits{20261215};
+  return static_cast<std::size_t>(random_bits() % n);
+}
 
 // The shortest text that reads back as value.
 std::string text_of(double value) {
