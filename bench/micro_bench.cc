@@ -1,5 +1,5 @@
-// Nanoseconds of the two operations every pass runs: reading a number from the input buffer and
-// writing the report of an index.
+// Nanoseconds of the two operations every pass runs: reading a number and writing the report of
+// an index.
 #include <benchmark/benchmark.h>
 
 #include "app/number.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-// As the dialogue reads a height: from the buffer, with its line end and the next lines after.
+// The usual height, through the reader of the short form.
 void read_a_number(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(bmi::parse_short_decimal("175.3"));
