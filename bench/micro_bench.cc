@@ -2,6 +2,8 @@
 // an index.
 #include <benchmark/benchmark.h>
 
+#include <string_view>
+
 #include "app/number.h"
 #include "bmi/bmi.h"
 #include "tests/parse_number.h"
@@ -11,7 +13,9 @@ namespace {
 // The usual height, through the reader of the short form.
 void read_a_number(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(bmi::parse_short_decimal("175.3"));
+    std::string_view height = "175.3";
+    benchmark::DoNotOptimize(height);  // so that the compiler cannot read it beforehand
+    benchmark::DoNotOptimize(bmi::parse_short_decimal(height));
   }
 }
 BENCHMARK(read_a_number);
@@ -19,7 +23,9 @@ BENCHMARK(read_a_number);
 // A number of another form, through the scanner.
 void scan_a_number(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(bmi::parse_number("+1.753e2"));
+    std::string_view height = "+1.753e2";
+    benchmark::DoNotOptimize(height);
+    benchmark::DoNotOptimize(bmi::parse_number(height));
   }
 }
 BENCHMARK(scan_a_number);
@@ -27,7 +33,9 @@ BENCHMARK(scan_a_number);
 void report_an_index(benchmark::State& state) {
   const double BMI = bmi::compute_BMI(175.3, 68.4);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(bmi::report_lines(BMI, bmi::categorize_BMI(BMI)));
+    double index = BMI;
+    benchmark::DoNotOptimize(index);
+    benchmark::DoNotOptimize(bmi::report_lines(index, bmi::categorize_BMI(index)));
   }
 }
 BENCHMARK(report_an_index);
