@@ -234,17 +234,18 @@ TEST(ParseNumber, ADroppedDigitCountsWhereverItStands) {
   }
 }
 
-// Every text of the usual form, up to seven digits with the point at any place or none: about
-// 99 million. The short reader takes each and gives what std::from_chars gives. Under an
-// emulator, every 997th number of digits.
-TEST(ParseShortDecimal, TakesEveryFormUpToSevenDigitsAsFromCharsReadsIt) {
+// Every text of the usual form, up to eight bytes: up to seven digits with the point at any
+// place or none, and eight digits; about 199 million. The short reader takes each and gives
+// what std::from_chars gives. Under an emulator, every 997th number of digits.
+TEST(ParseShortDecimal, TakesEveryFormOfUpToEightBytesAsFromCharsReadsIt) {
   const int stride = harness::emulator().empty() ? 1 : 997;
-  std::array<char, 9> text{};
-  for (int count = 1; count <= 7; ++count) {
+  std::array<char, max_short_length> text{};
+  for (int count = 1; count <= static_cast<int>(max_short_length); ++count) {
     int limit = 1;
     for (int i = 0; i < count; ++i) limit *= 10;
+    const int last_point = count < static_cast<int>(max_short_length) ? count : -1;
     for (int digits = 0; digits < limit; digits += stride) {
-      for (int point = -1; point <= count; ++point) {  // -1: no point
+      for (int point = -1; point <= last_point; ++point) {  // -1: no point
         std::size_t size = 0;
         for (int i = 0, rest = digits, power = limit / 10; i < count; ++i, power /= 10) {
           if (i == point) text[size++] = '.';
