@@ -88,7 +88,4 @@ class short_decimal_reader {
   std::size_t point_ = no_point;  // where the point stands
 };
 
-// The number a whole line holds when it is the usual form, or nothing.
-std::optional<double> parse_short_decimal(std::string_view line);
-
 }  // namespace bmi
