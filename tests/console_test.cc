@@ -128,23 +128,50 @@ class counting_stream final : public byte_stream {
   memory_stream input_;
 };
 
-// At a console, Ctrl-Z then Enter ends the input with the cursor at a line start, as the line
-// end that the console echoed left it; Ctrl-Z without it, the input ending before Enter, not.
-TEST(Console, AfterCtrlZAndEnterTheCursorStandsAtALineStart) {
-  const std::pair<std::string, bool> cases[] = {
-      {"180\n\x1a\r\n", true},
-      {"180\n\x1a\n", true},
-      {"180\n\x1a", false},
-      {"180\n", false},
+// At a console, where the cursor stands once the weight's answer has failed: at a line start
+// when the answer was read after its prompt went out and ended with a line end that the console
+// echoed, Ctrl-Z then Enter included; after the prompt otherwise.
+TEST(Console, KnowsWhereTheCursorStandsAfterAnAnswer) {
+  struct cursor_case {
+    std::string input;
+    std::vector<std::size_t> cuts;  // where reads end
+    bool at_line_start;
   };
-  for (const auto& [input, at_line_start] : cases) {
+  const cursor_case cases[] = {
+      // The weight's line comes in a read of its own, made after its prompt went out.
+      {"180\n\x1a\r\n", {4}, true},
+      {"180\n\x1a\n", {4}, true},
+      {"180\n\x1a", {4}, false},
+      {"180\n", {4}, false},
+      {"180\nabc\n", {4}, true},
+      {"180\nabc", {4}, false},
+      // It came in the read of the height, before its prompt went out: typed ahead.
+      {"180\nabc\n", {}, false},
+  };
+  for (const auto& [input, cuts, at_line_start] : cases) {
     SCOPED_TRACE(testing::PrintToString(input));
-    // The weight's line comes in a read of its own, made after its prompt went out.
-    memory_stream stream{input, 1 << 16, true, {4}};
+    memory_stream stream{input, 1 << 16, true, cuts};
     console console{stream, "\r\n"};
     EXPECT_THROW(run_dialogue(console), failure);
+    console.flush();  // as the report does
     EXPECT_EQ(console.cursor_at_line_start(), at_line_start);
   }
+}
+
+// A reader is offered only bytes at hand, never those that an earlier read left in the buffer.
+TEST(Console, OffersAReaderOnlyTheBytesAtHand) {
+  memory_stream stream{"12345\n6", 1 << 16, false, {6}};
+  console console{stream, "\n"};
+  ASSERT_TRUE(console.next_line());
+  EXPECT_EQ(console.read_more(), "12345");
+  ASSERT_TRUE(console.next_line());
+  std::string offered;
+  EXPECT_EQ(console.take_line([&](char c) {
+    offered += c;
+    return true;
+  }),
+            std::nullopt);
+  EXPECT_EQ(offered, "6");
 }
 
 TEST(Console, SendsOutputOnlyWhenItMustWaitForInput) {
