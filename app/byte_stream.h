@@ -16,9 +16,8 @@ class byte_stream {
   // Writes all of bytes. Throws failure{write_error} with the system's reason when that fails;
   // what was taken before the failure stays written.
   virtual void write(std::string_view bytes) = 0;
-  // Whether the input is an interactive console that marks the end of input with a line of
-  // Ctrl-Z alone (the Windows console).
-  virtual bool is_console() const { return false; }
+  // Whether a line of Ctrl-Z alone marks the end of the input, as at the Windows console.
+  virtual bool ctrl_z_ends_input() const { return false; }
   // Whether the input is a terminal, which shows each line as it is typed.
   virtual bool is_terminal() const { return false; }
   // Whether input waits to be read, typed before anything asked for it. Asked only at a terminal.

@@ -7,10 +7,10 @@ namespace bmi {
 
 console::console(byte_stream& stream, std::string_view line_end)
     : stream_{stream},
-      at_console_{stream.is_console()},
-      line_end_size_{line_end.size()},
-      at_terminal_{stream.is_terminal()} {
-  line_end.copy(line_end_.data(), line_end_.size());
+      ctrl_z_ends_input_{stream.ctrl_z_ends_input()},
+      line_end_is_crlf_{line_end == "\r\n"},
+      cursor_{stream.is_terminal()} {
+  assert(line_end == "\n" || line_end == "\r\n");
   input_[end_] = '\n';
 }
 
@@ -52,9 +52,9 @@ std::string_view console::read_more_of_line() {
   }
 }
 
-// At a console, a line of Ctrl-Z alone ends the input.
+// A line of Ctrl-Z alone ends the input, where the stream marks it so.
 bool console::is_end_of_input_mark() {
-  if (!at_console_ || input_[begin_] != '\x1a') return false;
+  if (!ctrl_z_ends_input_ || input_[begin_] != '\x1a') return false;
   while (end_ - begin_ < 3 && !ended_ && unread().find('\n') == std::string_view::npos) fill();
   const std::string_view line = unread().substr(0, 3);
   if (line == "\x1a" || line.starts_with("\x1a\n") || line == "\x1a\r\n") {
@@ -67,9 +67,9 @@ bool console::is_end_of_input_mark() {
 
 // Reads more input behind the few unread bytes kept back.
 void console::fill() {
-  const bool typed_ahead = at_terminal_ && stream_.input_waiting();
+  const bool typed_ahead = stream_.is_terminal() && stream_.input_waiting();
   flush();  // whoever types the next line must first see the prompt
-  read_after_ = typed_ahead ? std::nullopt : std::optional{sent_};
+  cursor_.read_begins(typed_ahead);
   const std::size_t kept = end_ - begin_;
   std::memmove(input_.data(), input_.data() + begin_, kept);
   begin_ = 0;
@@ -83,8 +83,7 @@ void console::fill() {
 void console::write_through(std::string_view text) {
   flush();
   if (text.size() > output_.size()) {
-    sent_ends_line_ = text.ends_with('\n');
-    sent_ += text.size();
+    cursor_.sent(text);
     return stream_.write(text);
   }
   text.copy(output_.data(), text.size());
@@ -93,16 +92,15 @@ void console::write_through(std::string_view text) {
 
 void console::flush() {
   if (output_size_ == 0) return;
-  const std::size_t size = output_size_;
-  sent_ends_line_ = output_[size - 1] == '\n';
+  const std::string_view text{output_.data(), output_size_};
   output_size_ = 0;  // sent or lost: a failed write is not tried again
-  sent_ += size;
-  stream_.write({output_.data(), size});
+  cursor_.sent(text);
+  stream_.write(text);
 }
 
 bool console::cursor_at_line_start() const {
-  return at_line_start() || (at_terminal_ && read_after_ == sent_ + output_size_ &&
-                             line_ == line_state::after_line_end);
+  assert(output_size_ == 0);
+  return cursor_.at_line_start(line_ == line_state::after_line_end);
 }
 
 }  // namespace bmi

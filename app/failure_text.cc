@@ -3,7 +3,7 @@
 
 namespace bmi {
 
-failure_detail ended_at(std::string_view answer) {
+failure_detail input_ended_before_detail(std::string_view answer) {
   failure_detail text;
   text.append("the input ended before the ");
   text.append(answer);

@@ -10,7 +10,7 @@ namespace bmi {
 using failure_detail = fixed_text<failure_detail_size>;
 
 // "the input ended before the <answer>".
-failure_detail ended_at(std::string_view answer);
+failure_detail input_ended_before_detail(std::string_view answer);
 
 // "<answer> "<typed>" is not a number", the typed bytes quoted with every byte outside printable
 // ASCII escaped, so that nothing typed reaches a terminal raw, and "..." after them when cut.

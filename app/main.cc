@@ -1,6 +1,6 @@
 // bmi: body-mass index at the console.
 #include "app/dialogue.h"
-#include "app/exit.h"
+#include "app/report_failure.h"
 #include "app/standard_streams.h"
 
 int main() {

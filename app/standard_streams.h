@@ -14,12 +14,12 @@ class standard_streams final : public byte_stream {
   standard_streams();
   std::size_t read(std::span<char> into) override;
   void write(std::string_view bytes) override;
-  bool is_console() const override { return console_; }
+  bool ctrl_z_ends_input() const override { return ctrl_z_ends_input_; }
   bool is_terminal() const override { return terminal_; }
   bool input_waiting() override;
 
  private:
-  bool console_ = false;
+  bool ctrl_z_ends_input_ = false;
   bool terminal_ = false;
 };
 

@@ -51,7 +51,8 @@ DWORD write_all(HANDLE handle, std::string_view bytes) noexcept {
 const std::string_view native_line_end = "\r\n";
 
 standard_streams::standard_streams()
-    : console_{is_a_console(::GetStdHandle(STD_INPUT_HANDLE))}, terminal_{console_} {}
+    : ctrl_z_ends_input_{is_a_console(::GetStdHandle(STD_INPUT_HANDLE))},
+      terminal_{ctrl_z_ends_input_} {}
 
 // Keys pressed and not yet read: typed ahead of the prompt.
 bool standard_streams::input_waiting() {

@@ -1,5 +1,7 @@
 // Batch speed, instructions, memory and start-up of bmi, measured side by side with what merely
-// moving the bytes costs. Usage: batch_bench BMI [PASSES] [ROUNDS]
+// moving the bytes costs. Usage:
+//   batch_bench BMI BUDGET [PASSES] [ROUNDS]   every figure
+//   batch_bench --instructions BMI BUDGET      the instructions a pass alone; fails above BUDGET
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,9 +16,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "tests/run_bmi.h"
+#include "tests/testing/run_bmi.h"
 
 namespace {
 
@@ -87,6 +90,29 @@ long long instructions(const std::string& bmi, const fs::path& input) {
   return count;
 }
 
+// The instructions a pass, without what starting and ending cost: a run of 100,001 passes less a
+// run of one, over 100,000; -1 without valgrind.
+long long instructions_a_pass(const std::string& bmi, const fs::path& dir) {
+  const fs::path calls = dir / "calls", one_call = dir / "one_call";
+  write_input(calls, 100'001);
+  write_input(one_call, 1);
+  const long long many = instructions(bmi, calls), single = instructions(bmi, one_call);
+  if (many < 0 || single < 0) return -1;
+  return (many - single) / 100'000;
+}
+
+// Prints the instructions a pass and the budget; false above it, or when they cannot be counted.
+bool within_budget(long long count, long long budget) {
+  if (count < 0) {
+    std::printf("instructions a pass: valgrind not found\n");
+    return false;
+  }
+  std::printf(
+      "instructions a pass (callgrind, 100,001 passes less 1, / 100,000): %lld, budget %lld\n",
+      count, budget);
+  return count <= budget;
+}
+
 // The peak resident memory in KiB of bmi on passes passes through a pipe.
 long peak_kib(long passes) {
   bmi::harness::run_options options = bmi::harness::with_output(bmi::harness::output_to::null);
@@ -101,22 +127,29 @@ long peak_kib(long passes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: batch_bench BMI [PASSES] [ROUNDS]\n");
+  const bool instructions_only = argc > 1 && std::string_view{argv[1]} == "--instructions";
+  if (argc < 3 + (instructions_only ? 1 : 0)) {
+    std::fprintf(stderr,
+                 "usage: batch_bench BMI BUDGET [PASSES] [ROUNDS]\n"
+                 "       batch_bench --instructions BMI BUDGET\n");
     return 2;
   }
+  if (instructions_only) argv += 1;
   const std::string bmi = fs::absolute(argv[1]).string();
-  const long passes = argc > 2 ? std::atol(argv[2]) : 1'000'000;
-  const auto count = static_cast<double>(passes);
-  const int rounds = argc > 3 ? std::atoi(argv[3]) : 11;
-
+  const long long budget = std::atoll(argv[2]);
   const fs::path dir = fs::temp_directory_path() / ("bmi-bench-" + std::to_string(::getpid()));
   fs::create_directories(dir);
+  if (instructions_only) {
+    const bool within = within_budget(instructions_a_pass(bmi, dir), budget);
+    fs::remove_all(dir);
+    return within ? 0 : 1;
+  }
+  const long passes = argc > 3 ? std::atol(argv[3]) : 1'000'000;
+  const auto count = static_cast<double>(passes);
+  const int rounds = argc > 4 ? std::atoi(argv[4]) : 11;
+
   const fs::path input = dir / "input", output = dir / "output";
-  const fs::path calls = dir / "calls", one_call = dir / "one_call";
   write_input(input, passes);
-  write_input(calls, 100'001);
-  write_input(one_call, 1);
   const std::string make_output =
       shell_word(bmi) + " < " + shell_word(input) + " > " + shell_word(output);
   if (std::system(make_output.c_str()) != 0) return 1;
@@ -146,14 +179,7 @@ int main(int argc, char** argv) {
               median(ratios), *std::min_element(ratios.begin(), ratios.end()),
               *std::max_element(ratios.begin(), ratios.end()));
 
-  // Instructions a pass, without what starting and ending cost.
-  const long long many = instructions(bmi, calls), single = instructions(bmi, one_call);
-  if (many < 0 || single < 0) {
-    std::printf("instructions a pass: valgrind not found\n");
-  } else {
-    std::printf("instructions a pass (callgrind, 100,001 passes less 1, / 100,000): %lld\n",
-                (many - single) / 100'000);
-  }
+  within_budget(instructions_a_pass(bmi, dir), budget);
 
   // Peak resident memory, through a pipe.
   ::setenv("BMI_EXECUTABLE", bmi.c_str(), 1);

@@ -4,9 +4,10 @@
 
 #include <string_view>
 
-#include "app/number.h"
+#include "app/number/number_scanner.h"
+#include "app/number/short_decimal.h"
 #include "bmi/bmi.h"
-#include "tests/parse_number.h"
+#include "tests/testing/parse_number.h"
 
 namespace {
 

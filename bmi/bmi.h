@@ -16,15 +16,81 @@
 
 namespace bmi {
 
-// ---- Doubles as the index needs them ---------------------------------------------------------
+template <std::size_t capacity>
+class fixed_text;
+struct report_t;
 
-static_assert(std::numeric_limits<double>::is_iec559, "bmi needs IEEE 754 doubles");
-static_assert(FLT_EVAL_METHOD == 0,
-              "this compiler evaluates doubles in a wider format (the x87 unit of 32-bit x86), "
-              "which rounds twice and can move an index across a category limit: compile with "
-              "SSE2 arithmetic (-msse2 -mfpmath=sse), as CMakeLists.txt does for 32-bit x86");
+// ---- The four operations ---------------------------------------------------------------------
 
-// ---- Failures -------------------------------------------------------------------------------
+// The index, in kilograms per square metre, of a height in centimetres and a weight in
+// kilograms, computed exactly as
+//   height_2 = height / 100;  height_3 = height_2 * height_2;  BMI = weight / height_3
+// so that the last bit, which decides the category at its limits, is always the same.
+// Throws failure{division_by_zero} when height_3 is zero, whatever the weight.
+double compute_BMI(double height, double weight);
+
+// The weight category: "under weight", "Normal", "over weight" or "obese"; none for not-a-number.
+using BMI_t = std::optional<std::string_view>;
+
+// The category of an index; each limit (18.5, 25, 30) belongs to the higher category.
+// Negative values and -inf are "under weight", +inf is "obese", not-a-number is none.
+BMI_t categorize_BMI(double BMI);
+
+// The digits after the point in a written index.
+inline constexpr int BMI_decimals = 2;
+// The longest written index: a sign, the 309 integer digits of the largest double, the point
+// and the decimals.
+inline constexpr std::size_t BMI_text_size =
+    1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + BMI_decimals;
+using BMI_text = fixed_text<BMI_text_size>;
+
+// The index in fixed notation with BMI_decimals decimals, rounded from the exact value, ties to
+// even ("0.12" for 0.125), with every integer digit and a full stop; a minus sign on every
+// negative value, negative zero included; "inf", "-inf", and "nan" whatever its sign.
+BMI_text format_BMI(double BMI);
+
+// The lines that report a pass, in the order they are written, without line ends: one, or two
+// when the category is none (see report_t).
+report_t report_lines(double BMI, BMI_t category);
+
+// ---- What the operations give and throw -------------------------------------------------------
+
+// Text of bounded length held in place, so that reporting a pass allocates nothing; what does
+// not fit is cut off.
+template <std::size_t capacity>
+class fixed_text {
+ public:
+  // User-provided, so that value-initialising a report does not zero all the characters, which
+  // are never read beyond size().
+  fixed_text() noexcept {}  // NOLINT(modernize-use-equals-default)
+  void append(std::string_view text) {
+    size_ += text.copy(chars_.data() + size_, capacity - size_);
+  }
+  void push_back(char c) {
+    if (size_ < capacity) chars_[size_++] = c;
+  }
+  // For writing in place: the end of the text, the end of its room, and the new end.
+  char* end() { return chars_.data() + size_; }
+  char* limit() { return chars_.data() + capacity; }
+  void resize_to(const char* end) { size_ = static_cast<std::size_t>(end - chars_.data()); }
+  operator std::string_view() const { return {chars_.data(), size_}; }
+
+ private:
+  std::array<char, capacity> chars_;
+  std::size_t size_ = 0;
+};
+
+struct report_t {
+  std::optional<std::string_view> error_line;  // "ERROR, Please, try again" when BMI_t is none
+  BMI_text value;                              // format_BMI(BMI)
+  std::string_view label;                      // BMI_t, or "None"
+
+  // "Your BMI is <value> which is considered as <label>", as the pieces to write one after
+  // another; they view this report, so keep it while they are in use.
+  std::array<std::string_view, 4> result_line() const {
+    return {"Your BMI is ", value, " which is considered as ", label};
+  }
+};
 
 enum class failure_kind {
   not_a_number,      // a height or weight line does not convert
@@ -71,66 +137,12 @@ class failure : public std::exception {
   std::size_t size_;
 };
 
-// ---- The four operations ---------------------------------------------------------------------
+// ---- Doubles as the index needs them ---------------------------------------------------------
 
-// The index, in kilograms per square metre, of a height in centimetres and a weight in
-// kilograms, computed exactly as
-//   height_2 = height / 100;  height_3 = height_2 * height_2;  BMI = weight / height_3
-// so that the last bit, which decides the category at its limits, is always the same.
-// Throws failure{division_by_zero} when height_3 is zero, whatever the weight.
-double compute_BMI(double height, double weight);
-
-// The weight category: "under weight", "Normal", "over weight" or "obese"; none for not-a-number.
-using BMI_t = std::optional<std::string_view>;
-
-// The category of an index; each limit (18.5, 25, 30) belongs to the higher category.
-// Negative values and -inf are "under weight", +inf is "obese", not-a-number is none.
-BMI_t categorize_BMI(double BMI);
-
-// Text of bounded length held in place, so that reporting a pass allocates nothing.
-template <std::size_t capacity>
-class fixed_text {
- public:
-  // User-provided, so that value-initialising a report does not zero all the characters, which
-  // are never read beyond size().
-  fixed_text() noexcept {}  // NOLINT(modernize-use-equals-default)
-  void append(std::string_view text) {
-    size_ += text.copy(chars_.data() + size_, capacity - size_);
-  }
-  void push_back(char c) {
-    if (size_ < capacity) chars_[size_++] = c;
-  }
-  char* end() { return chars_.data() + size_; }
-  char* limit() { return chars_.data() + capacity; }
-  void resize_to(const char* end) { size_ = static_cast<std::size_t>(end - chars_.data()); }
-  operator std::string_view() const { return {chars_.data(), size_}; }
-
- private:
-  std::array<char, capacity> chars_;
-  std::size_t size_ = 0;
-};
-
-// The largest double has 309 integer digits; with a sign, a point and two decimals, 313.
-using BMI_text = fixed_text<320>;
-
-// The index in fixed notation with two decimals, rounded from the exact value, ties to even
-// ("0.12" for 0.125), with every integer digit and a full stop; a minus sign on every negative
-// value, negative zero included; "inf", "-inf", and "nan" whatever its sign.
-BMI_text format_BMI(double BMI);
-
-// The lines that report a pass, in the order they are written, without line ends.
-struct report_t {
-  std::optional<std::string_view> error_line;  // "ERROR, Please, try again" when BMI_t is none
-  BMI_text value;                              // format_BMI(BMI)
-  std::string_view label;                      // BMI_t, or "None"
-
-  // "Your BMI is <value> which is considered as <label>", as the pieces to write one after
-  // another; they view this report, so keep it while they are in use.
-  std::array<std::string_view, 4> result_line() const {
-    return {"Your BMI is ", value, " which is considered as ", label};
-  }
-};
-
-report_t report_lines(double BMI, BMI_t category);
+static_assert(std::numeric_limits<double>::is_iec559, "bmi needs IEEE 754 doubles");
+static_assert(FLT_EVAL_METHOD == 0,
+              "this compiler evaluates doubles in a wider format (the x87 unit of 32-bit x86), "
+              "which rounds twice and can move an index across a category limit: compile with "
+              "SSE2 arithmetic (-msse2 -mfpmath=sse), as CMakeLists.txt does for 32-bit x86");
 
 }  // namespace bmi

@@ -4,7 +4,8 @@
 namespace bmi {
 
 report_t report_lines(double BMI, BMI_t category) {
-  const auto error_line = category ? std::nullopt : BMI_t{"ERROR, Please, try again"};
+  const auto error_line =
+      category ? std::nullopt : std::optional<std::string_view>{"ERROR, Please, try again"};
   return {error_line, format_BMI(BMI), category.value_or("None")};
 }
 

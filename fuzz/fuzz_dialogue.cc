@@ -8,8 +8,8 @@
 
 #include "app/dialogue.h"
 #include "bmi/bmi.h"
-#include "tests/memory_stream.h"
-#include "tests/transcript.h"
+#include "tests/testing/memory_stream.h"
+#include "tests/testing/transcript.h"
 
 namespace {
 
@@ -62,9 +62,11 @@ std::string_view take_passes(std::string_view text, std::string_view& last_step)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  // The first byte sets how many bytes a read gives, to move the buffer boundaries around.
+  // The first byte sets how many bytes a read gives, to move the buffer boundaries around: one of
+  // sixteen sizes from 1 byte to most of the buffer, in steps of a prime.
+  constexpr std::size_t sizes = 16, step = 997;
   const std::string_view input{reinterpret_cast<const char*>(data) + 1, size - 1};
-  bmi::memory_stream stream{input, 1u + data[0] % 16 * 997};
+  bmi::memory_stream stream{input, {.most = 1 + data[0] % sizes * step}};
   bmi::console console{stream, "\n"};
   int status = -1;
   bmi::failure_kind kind{};

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/reference.h"
+#include "tests/testing/reference.h"
 
 namespace bmi {
 namespace {

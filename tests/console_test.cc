@@ -9,14 +9,14 @@
 
 #include "app/dialogue.h"
 #include "bmi/bmi.h"
-#include "tests/memory_stream.h"
+#include "tests/testing/memory_stream.h"
 
 namespace bmi {
 namespace {
 
 // Every line until the input ends, each gathered from the pieces the console hands over.
-std::vector<std::string> lines_of(std::string_view input, std::size_t chunk, bool at_console) {
-  memory_stream stream{input, chunk, at_console};
+std::vector<std::string> lines_of(std::string_view input, memory_reads reads) {
+  memory_stream stream{input, std::move(reads)};
   console console{stream, "\n"};
   std::vector<std::string> lines;
   while (console.next_line()) {
@@ -47,10 +47,11 @@ TEST(Console, ReadsLinesWhateverTheReadSizes) {
       {long_line + "\n" + long_line, {long_line, long_line}},
       {long_line + "\r\n" + long_line + "\r", {long_line, long_line + "\r"}},
   };
-  for (const std::size_t chunk : {1U, 2U, 3U, 7U, 4096U, 1U << 16}) {
+  for (const std::size_t most : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7},
+                                 std::size_t{4096}, console::buffer_size}) {
     for (const auto& [input, lines] : cases) {
-      SCOPED_TRACE(testing::Message() << "chunk " << chunk << ", input " << input.substr(0, 20));
-      EXPECT_EQ(lines_of(input, chunk, false), lines);
+      SCOPED_TRACE(testing::Message() << "reads of " << most << ", input " << input.substr(0, 20));
+      EXPECT_EQ(lines_of(input, {.most = most}), lines);
     }
   }
 }
@@ -67,35 +68,39 @@ TEST(Console, AtAConsoleALineOfCtrlZAloneEndsTheInput) {
       {"\x1a\x1a\n", {"\x1a\x1a"}},
       {"a\x1a\n", {"a\x1a"}},
   };
-  for (const std::size_t chunk : {1U, 2U, 1U << 16}) {
+  for (const std::size_t most : {std::size_t{1}, std::size_t{2}, console::buffer_size}) {
     for (const auto& [input, lines] : cases) {
-      SCOPED_TRACE(testing::Message() << "chunk " << chunk << ", input " << input);
-      EXPECT_EQ(lines_of(input, chunk, true), lines);
+      SCOPED_TRACE(testing::Message() << "reads of " << most << ", input " << input);
+      memory_reads reads = windows_console();
+      reads.most = most;
+      EXPECT_EQ(lines_of(input, reads), lines);
     }
   }
 }
 
-// A reader that takes its line in its own pass: the line when the reader stops right at its
-// end; otherwise nothing, and the whole line still to read.
+// A reader that takes its line in its own pass (refusing any line end's byte): the line when
+// the reader stops right at its end; otherwise nothing, and the whole line still to read.
 TEST(Console, TakesALineInTheReadersOwnPass) {
   struct take_case {
     std::string input;
     std::size_t takes;  // the reader takes this many bytes, whatever they are
-    std::optional<std::string> taken;
-    std::string line;  // the line, as read_more() then hands it on, when none was taken
+    std::optional<std::string> taken = std::nullopt;
+    std::string line = "";  // the line, as read_more() then hands it on, when none was taken
   };
   const take_case cases[] = {
-      {"180\n75\n", 3, "180", ""},
-      {"180\r\n75\n", 3, "180", ""},
-      {"180\r\r\n", 4, "180\r", ""},  // only the last carriage return is the line end's
-      {"180\r\r\n", 3, std::nullopt, "180\r"},
-      {"\r\n", 1, std::nullopt, ""},  // the reader took the line end's carriage return
-      {"\r\r\n", 1, "\r", ""},
-      {"\n\n", 1, "", ""},  // never offered a line feed
-      {"1\n2\n", 9, "1", ""},
-      {"180\n", 2, std::nullopt, "180"},  // it stopped before the end
-      {"180", 3, std::nullopt, "180"},    // no line end at hand
-      {"180\r", 3, std::nullopt, "180\r"},
+      {.input = "180\n75\n", .takes = 3, .taken = "180"},
+      {.input = "180\r\n75\n", .takes = 3, .taken = "180"},
+      {.input = "180\r\n", .takes = 9, .taken = "180"},  // never offered the line end
+      {.input = "\r\n", .takes = 1, .taken = ""},
+      {.input = "\n\n", .takes = 1, .taken = ""},
+      {.input = "1\n2\n", .takes = 9, .taken = "1"},
+      // A carriage return not before a line feed ends the offer: the line is read otherwise.
+      {.input = "180\r\r\n", .takes = 9, .line = "180\r"},
+      {.input = "1\r2\n", .takes = 9, .line = "1\r2"},
+      {.input = "\r\r\n", .takes = 9, .line = "\r"},
+      {.input = "180\n", .takes = 2, .line = "180"},  // it stopped before the end
+      {.input = "180", .takes = 3, .line = "180"},    // no line end at hand
+      {.input = "180\r", .takes = 3, .line = "180\r"},
   };
   for (const auto& [input, takes, taken, line] : cases) {
     SCOPED_TRACE(testing::PrintToString(input));
@@ -104,7 +109,8 @@ TEST(Console, TakesALineInTheReadersOwnPass) {
     ASSERT_TRUE(console.next_line());
     std::size_t offered = 0;
     const std::size_t limit = takes;  // clang 14 captures no structured binding
-    const auto result = console.take_line([&](char) { return offered++ < limit; });
+    const auto result =
+        console.take_line([&](char c) { return c != '\n' && c != '\r' && offered++ < limit; });
     EXPECT_EQ(result, taken);
     std::string rest;
     for (std::string_view piece; !(piece = console.read_more()).empty();) rest += piece;
@@ -150,7 +156,7 @@ TEST(Console, KnowsWhereTheCursorStandsAfterAnAnswer) {
   };
   for (const auto& [input, cuts, at_line_start] : cases) {
     SCOPED_TRACE(testing::PrintToString(input));
-    memory_stream stream{input, 1 << 16, true, cuts};
+    memory_stream stream{input, windows_console(cuts)};
     console console{stream, "\r\n"};
     EXPECT_THROW(run_dialogue(console), failure);
     console.flush();  // as the report does
@@ -160,13 +166,14 @@ TEST(Console, KnowsWhereTheCursorStandsAfterAnAnswer) {
 
 // A reader is offered only bytes at hand, never those that an earlier read left in the buffer.
 TEST(Console, OffersAReaderOnlyTheBytesAtHand) {
-  memory_stream stream{"12345\n6", 1 << 16, false, {6}};
+  memory_stream stream{"12345\n6", {.cuts = {6}}};
   console console{stream, "\n"};
   ASSERT_TRUE(console.next_line());
   EXPECT_EQ(console.read_more(), "12345");
   ASSERT_TRUE(console.next_line());
   std::string offered;
   EXPECT_EQ(console.take_line([&](char c) {
+    if (c == '\n' || c == '\r') return false;
     offered += c;
     return true;
   }),
@@ -182,7 +189,7 @@ TEST(Console, SendsOutputOnlyWhenItMustWaitForInput) {
   console console{stream, "\n"};
   EXPECT_EQ(run_dialogue(console), 0);
   // All input is there at the first read: one write before it, then only full buffers.
-  EXPECT_LE(stream.writes, 2 + static_cast<int>(stream.written >> 16));
+  EXPECT_LE(stream.writes, 2 + static_cast<int>(stream.written / console::buffer_size));
 }
 
 TEST(Console, WritesLinesWithTheLineEndItIsGiven) {

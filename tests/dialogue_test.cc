@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "bmi/bmi.h"
-#include "tests/fixtures.h"
-#include "tests/memory_stream.h"
-#include "tests/run_bmi.h"  // read_file
-#include "tests/transcript.h"
+#include "tests/testing/fixtures.h"
+#include "tests/testing/memory_stream.h"
+#include "tests/testing/text_diff.h"
+#include "tests/testing/transcript.h"
 
 namespace bmi {
 namespace {
@@ -46,18 +46,58 @@ outcome run(memory_stream stream) {
 // reads that end inside a line, between a carriage return and its line feed, inside the bytes
 // that a report quotes. Each run gives exactly what the whole input gives.
 TEST(Dialogue, FixturesGiveTheSameWhereverTheReadsEnd) {
-  for (const auto& [name, status] : harness::fixtures) {
+  for (const auto& [name, input, output, status] : harness::all_fixtures()) {
     SCOPED_TRACE(name);
-    const std::string base = name;  // the tests run in the fixture folder
-    const std::string input = harness::read_file(base + ".in");
     const outcome whole = run(memory_stream{input});
-    EXPECT_EQ(whole.output, harness::read_file(base + ".out"));
+    EXPECT_EQ(harness::first_difference(whole.output, output), "");
     EXPECT_EQ(whole.failed ? info(*whole.failed).exit_status : 0, status);
     // Every two pieces of the short fixtures; the long one only whole and a byte at a time.
     for (std::size_t cut = 1; cut < input.size() && input.size() < 4096; ++cut) {
-      ASSERT_EQ(run(memory_stream{input, 1 << 16, false, {cut}}), whole) << "cut at " << cut;
+      ASSERT_EQ(run(memory_stream{input, {.cuts = {cut}}}), whole) << "cut at " << cut;
     }
-    EXPECT_EQ(run(memory_stream{input, 1}), whole) << "a byte at a time";
+    const outcome bytewise = run(memory_stream{input, {.most = 1}});
+    EXPECT_EQ(harness::first_difference(bytewise.output, whole.output), "") << "a byte at a time";
+    EXPECT_EQ(bytewise.failed, whole.failed) << "a byte at a time";
+  }
+}
+
+// Each rejected form of a height, alone on its line, and the exact report it gets, whatever
+// the reads: the report quotes every byte of the line that a reader had already taken.
+TEST(Dialogue, ARejectedHeightIsQuotedAsTyped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", R"(height "" is not a number)"},
+      {"180cm", R"(height "180cm" is not a number)"},
+      {"1,80", R"(height "1,80" is not a number)"},
+      {"1 80", R"(height "1 80" is not a number)"},
+      {"1__0", R"(height "1__0" is not a number)"},
+      {"_1", R"(height "_1" is not a number)"},
+      {"1_.5", R"(height "1_.5" is not a number)"},
+      {"0x10", R"(height "0x10" is not a number)"},
+      {".", R"(height "." is not a number)"},
+      {"1.2.3", R"(height "1.2.3" is not a number)"},
+      {"1234567.8.", R"(height "1234567.8." is not a number)"},
+      {"123456789x", R"(height "123456789x" is not a number)"},
+      {"\xC2\xA0"
+       "180",
+       R"(height "\xc2\xa0180" is not a number)"},
+      {"1\r2", R"(height "1\x0d2" is not a number)"},
+      {std::string(41, '7') + "x", "height \"" + std::string(40, '7') + "\"... is not a number"},
+  };
+  for (const auto& [line, detail] : cases) {
+    for (const std::string_view end : {"\n", "\r\n", ""}) {
+      const std::string input = line + std::string{end};
+      for (const std::size_t most : {std::size_t{1}, std::size_t{2}, console::buffer_size}) {
+        SCOPED_TRACE(testing::Message() << testing::PrintToString(input) << ", reads of " << most);
+        const outcome result = run(memory_stream{input, {.most = most}});
+        if (line.empty() && end.empty()) {
+          EXPECT_EQ(result.failed, failure_kind::end_of_input);  // no line at all
+          continue;
+        }
+        EXPECT_EQ(result.output, harness::height_prompt);
+        EXPECT_EQ(result.failed, failure_kind::not_a_number);
+        EXPECT_EQ(result.detail, detail);
+      }
+    }
   }
 }
 
@@ -95,10 +135,11 @@ TEST(Dialogue, OnlyALoneNEndsTheLoop) {
   for (const auto& [answer, after] : cases) {
     const std::string input = "200\n36\n" + answer;
     const std::string output = nine + after;
-    for (const std::size_t chunk : {1U, 2U, 3U, 1U << 16}) {
+    for (const std::size_t most :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, console::buffer_size}) {
       SCOPED_TRACE(testing::Message()
-                   << "answer " << testing::PrintToString(answer) << ", reads of " << chunk);
-      EXPECT_EQ(run(memory_stream{input, chunk}).output, output);
+                   << "answer " << testing::PrintToString(answer) << ", reads of " << most);
+      EXPECT_EQ(run(memory_stream{input, {.most = most}}).output, output);
     }
   }
 }

@@ -4,19 +4,19 @@
 #include <string>
 #include <string_view>
 
-#include "tests/fixtures.h"
-#include "tests/run_bmi.h"
-#include "tests/transcript.h"
+#include "tests/testing/fixtures.h"
+#include "tests/testing/run_bmi.h"
+#include "tests/testing/text_diff.h"
+#include "tests/testing/transcript.h"
 
 namespace bmi::harness {
 namespace {
 
 TEST(EndToEnd, Fixtures) {
-  for (const auto& [name, status] : fixtures) {
+  for (const auto& [name, input, output, status] : all_fixtures()) {
     SCOPED_TRACE(name);
-    const std::string base = name;  // the tests run in the fixture folder
-    const auto run = run_bmi(read_file(base + ".in"));
-    EXPECT_EQ(run.output, native(read_file(base + ".out")));
+    const auto run = run_bmi(input);
+    EXPECT_EQ(first_difference(run.output, native(output)), "");
     EXPECT_EQ(run.status, status);
     if (status == 0) {
       EXPECT_EQ(run.errors, "");

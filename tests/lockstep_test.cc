@@ -12,48 +12,65 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/run_bmi.h"
-#include "tests/transcript.h"
+#include "tests/testing/process.h"
+#include "tests/testing/text_diff.h"
+#include "tests/testing/transcript.h"
 
 namespace bmi::harness {
 namespace {
 
 using namespace std::chrono_literals;
 
+// How long a test waits for the program to show what it expects.
+constexpr auto patience = 5s;
+
 enum class channel {
   pipes,
   non_blocking_pipes,  // left non-blocking, as a careless parent may hand them over
   terminal,            // standard input, output and error on one pseudo-terminal
   pipe_to_terminal,    // standard input from a pipe, output and error on a pseudo-terminal
+  // One of output and error on a pseudo-terminal, the other to a pipe, input from a pipe.
+  output_to_terminal,
+  errors_to_terminal,
 };
 
-// bmi started with its standard input and output on a pipe pair or on a pseudo-terminal.
+// bmi started with its standard streams on pipes or on a pseudo-terminal, as the channel says.
+// Its standard output (or, with errors_to_terminal, the terminal) is read as it comes; what
+// goes to a pipe of standard error is read once it ends.
 class conversation {
  public:
   explicit conversation(channel through) {
-    const bool terminal = through == channel::terminal || through == channel::pipe_to_terminal;
-    int child_in = -1, child_out = -1;
-    if (terminal) {
-      from_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-      ::fcntl(from_, F_SETFD, FD_CLOEXEC);
-      ::grantpt(from_);
-      ::unlockpt(from_);
-      child_out = ::open(::ptsname(from_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    const bool output_terminal = through == channel::terminal ||
+                                 through == channel::pipe_to_terminal ||
+                                 through == channel::output_to_terminal;
+    const bool errors_terminal = output_terminal ? through != channel::output_to_terminal
+                                                 : through == channel::errors_to_terminal;
+    int child_in = -1, child_out = -1, child_errors = STDERR_FILENO;
+    std::optional<pseudo_terminal> screen;
+    if (output_terminal || errors_terminal) screen = open_pseudo_terminal();
+    if (output_terminal) {
+      from_ = screen->controller, child_out = screen->terminal;
     } else {
-      int out[2];
-      if (::pipe2(out, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe";
-      from_ = out[0], child_out = out[1];
+      const pipe_ends out = open_pipe();
+      from_ = out.read, child_out = out.write;
     }
     if (through == channel::terminal) {
       to_ = from_, child_in = child_out;
     } else {
-      int in[2];
-      if (::pipe2(in, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe";
-      child_in = in[0], to_ = in[1];
+      const pipe_ends in = open_pipe();
+      child_in = in.read, to_ = in.write;
+    }
+    if (errors_terminal) {
+      child_errors = screen->terminal;
+      if (!output_terminal) errors_ = screen->controller;
+    } else if (through == channel::output_to_terminal || through == channel::errors_to_terminal) {
+      const pipe_ends error_pipe = open_pipe();
+      errors_ = error_pipe.read, child_errors = error_pipe.write;
     }
     if (through == channel::non_blocking_pipes) {
       ::fcntl(child_in, F_SETFL, O_NONBLOCK);
@@ -63,30 +80,35 @@ class conversation {
     if (pid_ == 0) {
       ::dup2(child_in, STDIN_FILENO);
       ::dup2(child_out, STDOUT_FILENO);
-      if (terminal) {
+      ::dup2(child_errors, STDERR_FILENO);
+      if (screen) {
         ::setsid();  // the terminal becomes the controlling one, as at a real console
-        ::ioctl(child_out, TIOCSCTTY, 0);
-        ::dup2(child_out, STDERR_FILENO);
+        ::ioctl(screen->terminal, TIOCSCTTY, 0);
       }
       exec_bmi();
     }
-    ::close(child_in);
-    if (child_out != child_in) ::close(child_out);
+    for (const int end : {child_in, child_out, child_errors}) {
+      if (end != STDERR_FILENO && end != to_ && end != from_) ::close(end);
+    }
+    if (screen && screen->terminal != child_out && screen->terminal != child_errors) {
+      ::close(screen->terminal);
+    }
   }
   ~conversation() {
-    if (to_ >= 0) ::close(to_);
-    if (from_ != to_ && from_ >= 0) ::close(from_);
+    for (const int end : {to_, from_ == to_ ? -1 : from_, errors_}) {
+      if (end >= 0) ::close(end);
+    }
     if (pid_ > 0) {  // the conversation broke off: do not wait on a program that may hang
       ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
+      wait_for_exit(pid_);
     }
   }
   conversation(const conversation&) = delete;
   conversation& operator=(const conversation&) = delete;
 
-  // Reads until the output so far ends with text; false if that has not come within 5 s.
+  // Reads until the output so far ends with text; false if that has not come in time.
   bool wait_for(std::string_view text) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!transcript.ends_with(text)) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           deadline - std::chrono::steady_clock::now());
@@ -111,16 +133,20 @@ class conversation {
     ASSERT_EQ(::write(to_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
 
-  // Sends the input a few thousand bytes at a time and takes the output only after each: the
-  // program finds its output full, then its input empty, again and again.
+  // Sends the input a few thousand bytes at a time and takes the output only after each, until
+  // the output stays quiet: the program finds its output full, then its input empty, again and
+  // again.
   void trickle(std::string_view input) {
+    constexpr std::size_t bytes_at_a_time = 8000;  // more than a pass, less than a pipe holds
+    constexpr int quiet_ms = 10;
     while (true) {
       if (!input.empty()) {
-        const auto n = ::write(to_, input.data(), std::min<std::size_t>(input.size(), 8000));
+        const auto n =
+            ::write(to_, input.data(), std::min<std::size_t>(input.size(), bytes_at_a_time));
         if (n > 0) input.remove_prefix(static_cast<std::size_t>(n));
         if (input.empty()) ::close(std::exchange(to_, -1));
       }
-      for (pollfd ready{from_, POLLIN, 0}; ::poll(&ready, 1, 10) > 0;) {  // until 10 ms of quiet
+      for (pollfd ready{from_, POLLIN, 0}; ::poll(&ready, 1, quiet_ms) > 0;) {
         char bytes[1 << 16];
         const ssize_t n = ::read(from_, bytes, sizeof bytes);
         if (n <= 0) return;
@@ -129,11 +155,14 @@ class conversation {
     }
   }
 
+  // Waits for the program to end; then errors holds what went to a standard error of its own.
   int exit_status() {
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    const int status = wait_for_exit(std::exchange(pid_, -1));
+    if (errors_ >= 0) {
+      errors = read_to_end(errors_);
+      ::close(std::exchange(errors_, -1));
+    }
+    return status;
   }
 
   void close_output() { ::close(std::exchange(from_, -1)); }
@@ -142,11 +171,13 @@ class conversation {
   }
 
   std::string transcript;
+  std::string errors;
 
  private:
   pid_t pid_ = -1;
   int to_ = -1;
   int from_ = -1;
+  int errors_ = -1;
 };
 
 constexpr std::pair<std::string_view, std::string_view> steps[] = {
@@ -181,12 +212,6 @@ TEST(Lockstep, ThroughATerminal) {
   EXPECT_EQ(bmi.exit_status(), 0);
 }
 
-}  // namespace
-}  // namespace bmi::harness
-
-namespace bmi::harness {
-namespace {
-
 TEST(Lockstep, NonBlockingPipesLoseNoByte) {
   std::string input, expected;
   const std::string normal = pass("Your BMI is 23.15 which is considered as Normal");
@@ -199,8 +224,7 @@ TEST(Lockstep, NonBlockingPipesLoseNoByte) {
   conversation bmi{channel::non_blocking_pipes};
   bmi.trickle(input);
   EXPECT_EQ(bmi.exit_status(), 0);
-  EXPECT_TRUE(bmi.transcript == expected)
-      << bmi.transcript.size() << " bytes of " << expected.size();
+  EXPECT_EQ(first_difference(bmi.transcript, expected), "");
 }
 
 // What a person does at a terminal: waits for a prompt, then sends keys (the terminal's end of
@@ -301,9 +325,35 @@ TEST(Lockstep, AReportAtATerminalStartsALineOfItsOwn) {
       bmi.send(send);
     }
     bmi.close_input();
-    ASSERT_TRUE(bmi.wait_for(screen.substr(screen.size() - 20))) << bmi.transcript;
+    constexpr std::size_t end_of_screen = 20;  // bytes that only the last output ends with
+    ASSERT_TRUE(bmi.wait_for(screen.substr(screen.size() - end_of_screen))) << bmi.transcript;
     EXPECT_EQ(bmi.transcript, screen);
     EXPECT_EQ(bmi.exit_status(), status);
+  }
+}
+
+// Each stream's kind is asked of that stream: a report after a waiting prompt gets a line end
+// of its own only where output and errors both go to a terminal.
+TEST(Lockstep, AReportStartsWithALineEndOnlyWhereOutputAndErrorsShareATerminal) {
+  const std::string prompts = "Enter height in cm: Enter weight in kg: ";
+  const std::string report = "bmi: not_a_number: weight \"abc\" is not a number";
+  {
+    SCOPED_TRACE("output on a terminal, errors to a pipe");
+    conversation bmi{channel::output_to_terminal};
+    bmi.send("180\nabc\n");
+    ASSERT_TRUE(bmi.wait_for(prompts)) << bmi.transcript;
+    EXPECT_EQ(bmi.exit_status(), 1);
+    EXPECT_EQ(bmi.transcript, prompts);
+    EXPECT_EQ(bmi.errors, report + "\n");
+  }
+  {
+    SCOPED_TRACE("errors on a terminal, output to a pipe");
+    conversation bmi{channel::errors_to_terminal};
+    bmi.send("180\nabc\n");
+    ASSERT_TRUE(bmi.wait_for(prompts)) << bmi.transcript;
+    EXPECT_EQ(bmi.exit_status(), 1);
+    EXPECT_EQ(bmi.transcript, prompts);
+    EXPECT_EQ(bmi.errors, report + "\r\n");  // the terminal turns \n into \r\n
   }
 }
 

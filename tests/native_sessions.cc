@@ -1,22 +1,22 @@
 // Writes the input of the native_sessions fixture: passes of ordinary, extreme and
 // category-limit numbers, answered y, the last n. Its expected output is what the x86-64
 // program writes, so that a build whose arithmetic rounds otherwise differs from it:
-//   native_sessions > tests/fixtures/native_sessions.in
-//   build/release/bmi < tests/fixtures/native_sessions.in > tests/fixtures/native_sessions.out
+//   cmake --build --preset test --target native_sessions_fixture
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
-#include <random>
 #include <string>
+
+#include "tests/testing/random.h"
 
 namespace {
 
 std::size_t below(std::size_t n) {
-  static std::mt19937_64 random_bits{20261215};
-  return static_cast<std::size_t>(random_bits() % n);
+  static bmi::harness::random_choices random{20261215};
+  return static_cast<std::size_t>(random.below(n));
 }
 
 // The shortest text that reads back as value.

@@ -1,8 +1,10 @@
 // Lines to numbers: what is accepted, with its exact value, and what is not.
-#include "app/number.h"
+#include "app/number/number_scanner.h"
+#include "app/number/short_decimal.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -12,31 +14,23 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
-#include "tests/parse_number.h"
-#include "tests/reference.h"
-#include "tests/run_bmi.h"  // emulator
+#include "tests/testing/parse_number.h"
+#include "tests/testing/random.h"
+#include "tests/testing/reference.h"
+#include "tests/testing/run_bmi.h"  // emulator
+#include "tests/testing/same_number.h"
 
 namespace bmi {
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-// Equal bit for bit, so that -0.0 differs from 0.0; any two NaNs are equal.
 testing::AssertionResult same_number(std::optional<double> actual, std::optional<double> expected) {
-  const auto bits = [](std::optional<double> x) -> std::optional<std::uint64_t> {
-    if (!x) return std::nullopt;
-    if (std::isnan(*x)) return 0x7ff8000000000000;
-    return std::bit_cast<std::uint64_t>(*x);
-  };
-  if (bits(actual) == bits(expected)) return testing::AssertionSuccess();
-  const auto show = [](std::optional<double> x) {
-    if (!x) return std::string{"nothing"};
-    char text[64];
-    std::snprintf(text, sizeof text, "%a", *x);
-    return std::string{text};
-  };
-  return testing::AssertionFailure() << show(actual) << " instead of " << show(expected);
+  if (harness::same_number(actual, expected)) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << harness::show_number(actual) << " instead of " << harness::show_number(expected);
 }
 
 TEST(ParseNumber, Accepts) {
@@ -265,67 +259,113 @@ TEST(ParseShortDecimal, TakesEveryFormOfUpToEightBytesAsFromCharsReadsIt) {
   }
 }
 
+// The exact decimal value of (2m + 1) * 2^(exponent - 1), halfway between m * 2^exponent and
+// the next double up when m is a double's integer significand: digits and a power of ten.
+std::string exact_midpoint(std::uint64_t m, int exponent) {
+  // A big integer in base 10^9, least significant limb first, times small factors.
+  constexpr std::uint64_t base = 1'000'000'000;
+  std::vector<std::uint64_t> limbs{(2 * m + 1) % base, (2 * m + 1) / base};
+  const auto times = [&](std::uint64_t factor) {
+    std::uint64_t carry = 0;
+    for (auto& limb : limbs) {
+      const std::uint64_t product = limb * factor + carry;
+      limb = product % base;
+      carry = product / base;
+    }
+    if (carry > 0) limbs.push_back(carry);
+  };
+  // 2^k, or 5^k with the point k places left: 10^-k * 5^k = 2^-k.
+  const int power = exponent - 1;
+  constexpr int most_at_once = 12;  // 5^12 * 10^9 stays below 2^64
+  for (int k = power < 0 ? -power : power; k > 0; k -= most_at_once) {
+    std::uint64_t factor = 1;
+    for (int i = 0; i < std::min(k, most_at_once); ++i) factor *= power < 0 ? 5 : 2;
+    times(factor);
+  }
+  while (limbs.size() > 1 && limbs.back() == 0) limbs.pop_back();
+  std::string digits = std::to_string(limbs.back());
+  for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
+    const std::string part = std::to_string(*limb);
+    digits += std::string(9 - part.size(), '0') + part;
+  }
+  return power < 0 ? digits + "e-" + std::to_string(-power) : digits;
+}
+
+TEST(ExactMidpoint, IsHalfwayBetweenTwoDoubles) {
+  EXPECT_EQ(exact_midpoint(1, 0), "15e-1");
+  EXPECT_EQ(exact_midpoint(1, 2), "6");
+  // Between 1 and the next double, as ParseNumber.Accepts writes it.
+  EXPECT_EQ(exact_midpoint(std::uint64_t{1} << 52, -52),
+            "100000000000000011102230246251565404236316680908203125e-53");
+  // Ties go to the even one: below the largest double, and about the smallest ones.
+  EXPECT_TRUE(same_number(parse_number(exact_midpoint((std::uint64_t{1} << 53) - 2, 971)),
+                          std::nextafter(std::numeric_limits<double>::max(), 0.0)));
+  EXPECT_TRUE(same_number(parse_number(exact_midpoint(0, -1074)), 0));
+  EXPECT_TRUE(same_number(parse_number(exact_midpoint(1, -1074)), 0x1p-1073));
+}
+
 // Random texts in and around the grammar, checked against the reference.
 class text_generator {
  public:
   std::string number() {
-    std::string text = pick({"", " ", "\t", " \t"}) + pick({"", "+", "-"});
-    switch (below(8)) {
+    std::string text = random_.pick({"", " ", "\t", " \t"}) + random_.pick({"", "+", "-"});
+    switch (random_.below(8)) {
       case 0:
-        return text + pick({"inf", "INF", "Infinity", "nan", "NaN", "inFINity"});
+        return text + random_.pick({"inf", "INF", "Infinity", "nan", "NaN", "inFINity"});
       case 1:
         return text + midpoint();
       default:
         break;
     }
-    const int shape = below(3);  // digits, digits and point, point and digits
-    if (shape != 2) text += digits(1 + below(below(4) == 0 ? 800 : 20));
-    if (shape != 0) text.append(".").append(digits(below(4) == 0 ? 1 + below(400) : below(20)));
-    if (below(2))
-      text.append(pick({"e", "E"})).append(pick({"", "+", "-"})).append(digits(1 + below(3)));
-    return text.append(pick({"", " ", "\r", " \n"}));
+    const int shape = random_.below(3);  // digits, digits and point, point and digits
+    if (shape != 2) text += digits(1 + random_.below(random_.below(4) == 0 ? 800 : 20));
+    if (shape != 0) {
+      text.append(".").append(
+          digits(random_.below(4) == 0 ? 1 + random_.below(400) : random_.below(20)));
+    }
+    if (random_.below(2)) {
+      text.append(random_.pick({"e", "E"}))
+          .append(random_.pick({"", "+", "-"}))
+          .append(digits(1 + random_.below(3)));
+    }
+    return text.append(random_.pick({"", " ", "\r", " \n"}));
   }
 
   // Short strings of the grammar's own characters, mostly malformed.
   std::string scramble() {
     static constexpr std::string_view alphabet = "0123456789+-._eEinfatyINFATY \t";
     std::string text;
-    for (int n = below(8); n > 0; --n) {
-      text += alphabet[static_cast<std::size_t>(below(alphabet.size()))];
+    for (int n = random_.below(8); n > 0; --n) {
+      text += alphabet[static_cast<std::size_t>(random_.below(alphabet.size()))];
     }
     return text;
   }
 
  private:
-  int below(std::size_t n) { return static_cast<int>(random_() % n); }
-  std::string pick(std::initializer_list<const char*> choices) {
-    return *(choices.begin() + below(choices.size()));
-  }
   std::string digits(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
-      if (i > 0 && below(10) == 0) text += '_';
-      text += static_cast<char>('0' + below(10));
+      if (i > 0 && random_.below(10) == 0) text += '_';
+      text += static_cast<char>('0' + random_.below(10));
     }
     return text;
   }
-  // The exact decimal halfway between two neighbouring doubles, or a digit off it.
+  // The exact decimal halfway between a finite double and the next one up, or a digit off it,
+  // drawn evenly over every binade, subnormals included.
   std::string midpoint() {
-    auto low = std::bit_cast<double>(random_() & 0x7fefffffffffffff);
-    if (below(2)) low = std::ldexp(low, -900 - below(200));  // subnormals too
-    const long double middle = (static_cast<long double>(low) + std::nextafter(low, inf)) / 2;
-    char text[1200];
-    std::snprintf(text, sizeof text, "%.800Le", middle);
-    std::string decimal = text;
-    const auto e = decimal.find('e');
-    const auto last = decimal.find_last_not_of('0', e - 1);
-    decimal.erase(last + 1, e - last - 1);  // trailing zeros would hide nothing, but shorten
-    if (below(3) == 0) decimal.insert(decimal.find('e'), below(2) ? "0000001" : "");
-    if (below(3) == 0) decimal[decimal.find('e') - 1] = static_cast<char>('0' + below(10));
+    constexpr std::uint64_t below_largest = 0x7fefffffffffffff;  // the next one up is finite
+    const std::uint64_t bits = random_.bits() % below_largest;
+    const auto field = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t m = field == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+    std::string decimal = exact_midpoint(m, (field == 0 ? 1 : field) - 1075);
+    const auto e = std::min(decimal.find('e'), decimal.size());
+    if (random_.below(3) == 0) decimal.insert(e, random_.below(2) ? "0000001" : "0");
+    if (random_.below(3) == 0) decimal[e - 1] = static_cast<char>('0' + random_.below(10));
     return decimal;
   }
 
-  std::mt19937_64 random_{20261215};
+  harness::random_choices random_{20261215};
 };
 
 TEST(ParseNumber, MatchesTheReferenceOnRandomTexts) {

@@ -12,8 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/run_bmi.h"
-#include "tests/transcript.h"
+#include "tests/testing/process.h"
+#include "tests/testing/run_bmi.h"
+#include "tests/testing/transcript.h"
 
 namespace bmi::harness {
 namespace {
@@ -71,44 +72,35 @@ TEST(PosixEndToEnd, FailureReportsGiveTheSystemsReason) {
 // Standard error left non-blocking, and full when the report comes: the report waits for room
 // and arrives whole once the reader drains the pipe.
 TEST(PosixEndToEnd, AReportWaitsForRoomOnAFullStandardError) {
-  int input[2], output[2], errors[2];
-  ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
-  ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
-  ASSERT_EQ(::pipe2(errors, O_CLOEXEC), 0);
-  ::fcntl(errors[1], F_SETFL, O_NONBLOCK);
+  const pipe_ends input = open_pipe(), output = open_pipe(), errors = open_pipe();
+  ::fcntl(errors.write, F_SETFL, O_NONBLOCK);
   std::string filler;
   const std::string block(4096, 'x');
-  for (ssize_t n; (n = ::write(errors[1], block.data(), block.size())) > 0;) {
+  for (ssize_t n; (n = ::write(errors.write, block.data(), block.size())) > 0;) {
     filler.append(block, 0, static_cast<std::size_t>(n));
   }
-  ASSERT_EQ(::write(input[1], "abc\n", 4), 4);
-  ::close(input[1]);
+  ASSERT_EQ(::write(input.write, "abc\n", 4), 4);
+  ::close(input.write);
   const pid_t pid = ::fork();
   if (pid == 0) {
-    ::dup2(input[0], STDIN_FILENO);
-    ::dup2(output[1], STDOUT_FILENO);
-    ::dup2(errors[1], STDERR_FILENO);
+    ::dup2(input.read, STDIN_FILENO);
+    ::dup2(output.write, STDOUT_FILENO);
+    ::dup2(errors.write, STDERR_FILENO);
     exec_bmi();
   }
-  ::close(input[0]);
-  ::close(output[1]);
-  ::close(errors[1]);
+  ::close(input.read);
+  ::close(output.write);
+  ::close(errors.write);
   // The prompt goes out just before the line is read: the report follows at once, into the
   // full pipe. A moment more, and only then the pipe is drained.
   std::string prompt(height_prompt.size(), '\0');
-  ASSERT_EQ(::read(output[0], prompt.data(), prompt.size()), static_cast<ssize_t>(prompt.size()));
+  ASSERT_EQ(::read(output.read, prompt.data(), prompt.size()), static_cast<ssize_t>(prompt.size()));
   EXPECT_EQ(prompt, height_prompt);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  std::string drained;
-  char bytes[4096];
-  for (ssize_t n; (n = ::read(errors[0], bytes, sizeof bytes)) > 0;) {
-    drained.append(bytes, static_cast<std::size_t>(n));
-  }
-  ::close(output[0]);
-  ::close(errors[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  const std::string drained = read_to_end(errors.read);
+  ::close(output.read);
+  ::close(errors.read);
+  EXPECT_EQ(wait_for_exit(pid), 1);
   EXPECT_EQ(drained, filler + "bmi: not_a_number: height \"abc\" is not a number\n");
 }
 
@@ -117,34 +109,31 @@ struct long_input_case {
   input_pieces input;
   std::string output;  // the end of standard output
   int status;
-  std::string last = {};  // more input, after the pieces
 };
 
 // Inputs of a great length, made in the pipe as the program reads them: zeros, blanks and
-// answers by the million or the hundred million.
-std::vector<long_input_case> long_inputs(std::size_t hundred_million) {
+// answers by the many (millions), and passes by the hundredth of that.
+std::vector<long_input_case> long_inputs(std::size_t many) {
   const auto result = [&](std::string_view value, std::string_view label) {
     return "Your BMI is " + std::string{value} + " which is considered as " + std::string{label} +
            "\n-> do you want to perform another password? (y/n)program exited\n";
   };
-  const std::string far_exponent = "18e" + std::to_string(hundred_million + 3) + "\n75\nn\n";
+  const std::string far_exponent = "18e" + std::to_string(many + 3) + "\n75\nn\n";
   return {
-      {"a height of a hundred million digits",
-       {{"1"}, {"0", hundred_million}, {"\n75\nn\n"}},
+      {"a height of many digits",
+       {{"1"}, {"0", many}, {"\n75\nn\n"}},
        result("0.00", "under weight"),
        0},
-      {"a tie resolved to even after a hundred million zeros",
-       {{"100\n9007199254740993."}, {"0", hundred_million}, {"\nn\n"}},
+      {"a tie resolved to even after many zeros",
+       {{"100\n9007199254740993."}, {"0", many}, {"\nn\n"}},
        result("9007199254740992.00", "obese"),
        0},
-      {"a tie broken by a last 1 after a hundred million zeros",
-       {{"100\n9007199254740993."}, {"0", hundred_million}, {"1\nn\n"}},
+      {"a tie broken by a last 1 after many zeros",
+       {{"100\n9007199254740993."}, {"0", many}, {"1\nn\n"}},
        result("9007199254740994.00", "obese"),
        0},
       {"a tie decided beyond the twentieth digit",
-       {{"100\n1.000000000000000111022302462515654042363166809082031250"},
-        {"0", hundred_million},
-        {"1\nn\n"}},
+       {{"100\n1.000000000000000111022302462515654042363166809082031250"}, {"0", many}, {"1\nn\n"}},
        result("1.00", "under weight"),
        0},
       // Halfway between the two largest doubles, to the even one.
@@ -155,7 +144,7 @@ std::vector<long_input_case> long_inputs(std::size_t hundred_million) {
          "6217125334960946356387261286640198029037799514183602981511756283727771403830521483963923"
          "935633133642802139091669457927874464075218944"
          "."},
-        {"0", hundred_million},
+        {"0", many},
         {"\nn\n"}},
        result("179769313486231550856124328384506240234343437157459335924404872448581845754556114388"
               "4706"
@@ -167,42 +156,40 @@ std::vector<long_input_case> long_inputs(std::size_t hundred_million) {
               ".00",
               "obese"),
        0},
-      {"a hundred million zeros after the point, then a 1",
-       {{"0."}, {"0", hundred_million}, {"1\n75\n"}},
+      {"many zeros after the point, then a 1",
+       {{"0."}, {"0", many}, {"1\n75\n"}},
        std::string{separator},
        3},
       {"an exponent that makes up for the places of the zeros",
-       {{"0."}, {"0", hundred_million}},
-       result("23.15", "Normal"),
-       0,
-       far_exponent},
-      {"a hundred million blanks before a height",
-       {{" ", hundred_million}, {"180\n75\nn\n"}},
+       {{"0."}, {"0", many}, {far_exponent}},
        result("23.15", "Normal"),
        0},
-      {"an answer of a hundred million bytes",
-       {{"200\n36\n"}, {"y", hundred_million}, {"\n200\n36\nn\n"}},
+      {"many blanks before a height",
+       {{" ", many}, {"180\n75\nn\n"}},
+       result("23.15", "Normal"),
+       0},
+      {"an answer of many bytes",
+       {{"200\n36\n"}, {"y", many}, {"\n200\n36\nn\n"}},
        result("9.00", "under weight"),
        0},
-      {"a million passes",
-       {{"180\n75\ny\n", hundred_million / 100}, {"180\n75\nn\n"}},
+      {"many passes",
+       {{"180\n75\ny\n", many / 100}, {"180\n75\nn\n"}},
        result("23.15", "Normal"),
        0},
   };
 }
 
 void expect_answers(const std::vector<long_input_case>& cases, bool measure_peak) {
-  for (const auto& [name, pieces, output, status, last] : cases) {
+  for (const auto& [name, input, output, status] : cases) {
     SCOPED_TRACE(name);
     run_options options = with_output(output_to::capture);
     options.measure_peak = measure_peak;
-    input_pieces input = pieces;
-    input.push_back({last});
     const auto run = run_bmi(input, options);
     EXPECT_TRUE(run.output.ends_with(output)) << run.output.substr(0, 200);
     EXPECT_EQ(run.status, status) << run.errors;
     if (measure_peak) {
-      EXPECT_LE(run.peak_kib, 1536);  // 1.5 MiB
+      constexpr long bound_kib = 1536;  // 1.5 MiB
+      EXPECT_LE(run.peak_kib, bound_kib);
     }
   }
 }

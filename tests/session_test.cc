@@ -5,11 +5,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <string>
 
-#include "tests/reference.h"
-#include "tests/run_bmi.h"
+#include "tests/testing/random.h"
+#include "tests/testing/reference.h"
+#include "tests/testing/run_bmi.h"
+#include "tests/testing/text_diff.h"
 
 namespace bmi::harness {
 namespace {
@@ -67,64 +68,64 @@ class session_generator {
  public:
   std::string session() {
     std::string input;
-    const int passes = 1 + below(600);
+    const int passes = 1 + random_.below(600);
     for (int pass = 0; pass < passes; ++pass) {
       std::string height = number(140, 210), weight = number(35, 150);
-      if (below(800) == 0) height = pick({"0", "-0", "1e-170", "-1e-320"});  // division by zero
-      if (below(800) == 0) {
-        weight = pick({"abc", "1,80", "", "1__0", "0x10", "1e", "7 5", "75\xA0", "1.2.3", "."});
+      if (random_.below(800) == 0)
+        height = random_.pick({"0", "-0", "1e-170", "-1e-320"});  // division by zero
+      if (random_.below(800) == 0) {
+        weight =
+            random_.pick({"abc", "1,80", "", "1__0", "0x10", "1e", "7 5", "75\xA0", "1.2.3", "."});
       }
       input.append(height).append(line_end()).append(weight).append(line_end());
       if (pass + 1 < passes)
-        input += pick({"y", "Y", "", "no", " n", "n ", "yes", "x"}) + line_end();
+        input += random_.pick({"y", "Y", "", "no", " n", "n ", "yes", "x"}) + line_end();
     }
-    switch (below(4)) {
+    switch (random_.below(4)) {
       case 0:
         return input;  // the input ends at the question
       case 1:
-        return input + pick({"n", "N"});
+        return input + random_.pick({"n", "N"});
       default:
-        return input + pick({"n", "N"}) + line_end();
+        return input + random_.pick({"n", "N"}) + line_end();
     }
   }
 
  private:
-  int below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
-  std::string pick(std::initializer_list<const char*> choices) {
-    return *(choices.begin() + below(static_cast<int>(choices.size())));
-  }
-  std::string line_end() { return below(5) ? "\n" : "\r\n"; }
+  std::string line_end() { return random_.below(5) ? "\n" : "\r\n"; }
   // Mostly everyday values with one decimal; now and then extreme ones and other forms.
   std::string number(int low, int high) {
     char text[64];
-    switch (below(30)) {
+    switch (random_.below(30)) {
       case 0:
-        return pick({"inf", "-inf", "nan", "1e308", "-1e-150", "1e400", "-0.001"});
+        return random_.pick({"inf", "-inf", "nan", "1e308", "-1e-150", "1e400", "-0.001"});
       case 1:
-        return pick(
+        return random_.pick(
             {" 1_80 ", "\t.5e2", "+7_5.", "1E2", "18E+1", "1000000000000000000000000000000"});
       case 2: {
-        const double value = std::ldexp(1 + below(1 << 20) / 1048576.0, below(1500) - 500);
-        std::snprintf(text, sizeof text, "%.17g", below(2) ? value : -value);
+        const double value =
+            std::ldexp(1 + random_.below(1 << 20) / 1048576.0, random_.below(1500) - 500);
+        std::snprintf(text, sizeof text, "%.17g", random_.below(2) ? value : -value);
         return text;
       }
       case 3: {  // long: hundreds of digits, leading zeros, far exponents
-        std::string digits = pick({"", "0.", "000", "-", " +"});
-        for (int i = below(400); i >= 0; --i) digits += static_cast<char>('0' + below(10));
-        if (below(2)) digits.append(".").append(std::to_string(below(1000)));
-        if (below(2)) digits.append("e").append(std::to_string(below(700) - 400));
+        std::string digits = random_.pick({"", "0.", "000", "-", " +"});
+        for (int i = random_.below(400); i >= 0; --i)
+          digits += static_cast<char>('0' + random_.below(10));
+        if (random_.below(2)) digits.append(".").append(std::to_string(random_.below(1000)));
+        if (random_.below(2)) digits.append("e").append(std::to_string(random_.below(700) - 400));
         return digits;
       }
       case 4:  // short forms that leave the usual path near its limits
-        return pick({"1234567", "12345678", "1234.567", "1234.5678", "0.0000001", ".5", "5.",
-                     "00000180", "180.00000", "1_8_0"});
+        return random_.pick({"1234567", "12345678", "1234.567", "1234.5678", "0.0000001", ".5",
+                             "5.", "00000180", "180.00000", "1_8_0"});
       default:
-        std::snprintf(text, sizeof text, "%.1f", low + (high - low) * (below(10000) / 1e4));
+        std::snprintf(text, sizeof text, "%.1f", low + (high - low) * (random_.below(10000) / 1e4));
         return text;
     }
   }
 
-  std::mt19937_64 random_{15122026};
+  random_choices random_{15122026};
 };
 
 TEST(Sessions, MatchTheModel) {
@@ -133,7 +134,7 @@ TEST(Sessions, MatchTheModel) {
     const std::string input = generate.session();
     const auto expected = model(input);
     const auto run = run_bmi(input);
-    ASSERT_EQ(run.output, native(expected.output)) << "session " << i;
+    ASSERT_EQ(first_difference(run.output, native(expected.output)), "") << "session " << i;
     ASSERT_EQ(run.status, expected.status) << "session " << i;
   }
 }

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tests/run_bmi.h"
-#include "tests/transcript.h"
+#include "tests/testing/run_bmi.h"
+#include "tests/testing/transcript.h"
 
 namespace bmi::harness {
 namespace {

@@ -1,10 +1,13 @@
-// The number grammar as a table: what each byte is, and the state after each state and byte.
+// The number grammar as tables: what each byte is; for each state and byte, the next state and
+// what the byte adds to the number; and what each state means where the line ends. A new form
+// is a change of this file alone.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 #include <utility>  // std::pair
 
 namespace bmi {
@@ -60,6 +63,24 @@ enum class byte_class : std::uint8_t {
   count
 };
 
+// What a byte adds to the number, besides moving the scan to its next state.
+enum class scan_action : std::uint8_t {
+  none,
+  sign,            // the number's sign
+  integer_digit,   // a digit before the point
+  fraction_digit,  // a digit after it
+  exponent_sign,   // the exponent's sign
+  exponent_digit,  // a digit of the exponent
+};
+
+struct scan_step {
+  scan_state next = scan_state::rejected;
+  scan_action action = scan_action::none;
+};
+
+// What the number is when the line ends in a state: none where that is not a number.
+enum class scan_result : std::uint8_t { none, decimal, infinity, nan };
+
 inline constexpr auto byte_classes = [] {
   std::array<byte_class, 256> classes{};
   classes.fill(byte_class::other);
@@ -83,49 +104,50 @@ inline constexpr auto byte_classes = [] {
   return classes;
 }();
 
-// The grammar: the state after each state and byte class; every step not listed rejects.
+// The grammar: the step for each state and byte class; every step not listed rejects.
 inline constexpr auto transitions = [] {
   using state = scan_state;
+  using action = scan_action;
   constexpr auto states = static_cast<std::size_t>(state::count);
   constexpr auto classes = static_cast<std::size_t>(byte_class::count);
-  std::array<std::array<state, classes>, states> next{};
-  for (auto& row : next) row.fill(state::rejected);
-  const auto on = [&](state from, byte_class cls, state to) {
-    next[static_cast<std::size_t>(from)][static_cast<std::size_t>(cls)] = to;
+  std::array<std::array<scan_step, classes>, states> next{};
+  for (auto& row : next) row.fill(scan_step{});  // g++ 12 leaves all rows but the first zero
+  const auto on = [&](state from, byte_class cls, state to, action add = action::none) {
+    next[static_cast<std::size_t>(from)][static_cast<std::size_t>(cls)] = {to, add};
   };
   using enum byte_class;
   // [white space] [sign]
   on(state::before, white_space, state::before);
-  on(state::before, sign, state::sign);
+  on(state::before, sign, state::sign, action::sign);
   for (const state start : {state::before, state::sign}) {
     // digits [. [digits]]  |  . digits
-    on(start, digit, state::integer);
+    on(start, digit, state::integer, action::integer_digit);
     on(start, point, state::lone_point);
     // inf | infinity | nan
     on(start, i, state::i);
     on(start, n, state::n);
   }
   // digits: digit { [_] digit }, in each of the three places they stand
-  for (const auto& [digits, underscore_after] : {
-           std::pair{state::integer, state::integer_underscore},
-           std::pair{state::fraction, state::fraction_underscore},
-           std::pair{state::exponent, state::exponent_underscore},
+  for (const auto& [digits, underscore_after, add] : {
+           std::tuple{state::integer, state::integer_underscore, action::integer_digit},
+           std::tuple{state::fraction, state::fraction_underscore, action::fraction_digit},
+           std::tuple{state::exponent, state::exponent_underscore, action::exponent_digit},
        }) {
-    on(digits, digit, digits);
+    on(digits, digit, digits, add);
     on(digits, underscore, underscore_after);
-    on(underscore_after, digit, digits);
+    on(underscore_after, digit, digits, add);
   }
   on(state::integer, point, state::point);
-  on(state::lone_point, digit, state::fraction);
-  on(state::point, digit, state::fraction);
+  on(state::lone_point, digit, state::fraction, action::fraction_digit);
+  on(state::point, digit, state::fraction, action::fraction_digit);
   // [(e|E) [sign] digits]
   for (const state end_of_digits : {state::integer, state::point, state::fraction}) {
     on(end_of_digits, exponent_mark, state::exponent_mark);
     on(end_of_digits, white_space, state::after_decimal);
   }
-  on(state::exponent_mark, sign, state::exponent_sign);
-  on(state::exponent_mark, digit, state::exponent);
-  on(state::exponent_sign, digit, state::exponent);
+  on(state::exponent_mark, sign, state::exponent_sign, action::exponent_sign);
+  on(state::exponent_mark, digit, state::exponent, action::exponent_digit);
+  on(state::exponent_sign, digit, state::exponent, action::exponent_digit);
   on(state::exponent, white_space, state::after_decimal);
   // The words, letter by letter.
   on(state::i, n, state::in);
@@ -147,8 +169,28 @@ inline constexpr auto transitions = [] {
   return next;
 }();
 
-constexpr scan_state next_state(scan_state now, byte_class cls) {
+// Where the line may end: after the digits, a whole word, or the white space after them.
+inline constexpr auto results = [] {
+  std::array<scan_result, static_cast<std::size_t>(scan_state::count)> result{};
+  const auto at = [&](scan_state state, scan_result what) {
+    result[static_cast<std::size_t>(state)] = what;
+  };
+  for (const scan_state end : {scan_state::integer, scan_state::point, scan_state::fraction,
+                               scan_state::exponent, scan_state::after_decimal}) {
+    at(end, scan_result::decimal);
+  }
+  for (const scan_state end : {scan_state::inf, scan_state::infinity, scan_state::after_infinity}) {
+    at(end, scan_result::infinity);
+  }
+  at(scan_state::nan, scan_result::nan);
+  at(scan_state::after_nan, scan_result::nan);
+  return result;
+}();
+
+constexpr scan_step step_after(scan_state now, byte_class cls) {
   return transitions[static_cast<std::size_t>(now)][static_cast<std::size_t>(cls)];
 }
+
+constexpr scan_result result_at(scan_state end) { return results[static_cast<std::size_t>(end)]; }
 
 }  // namespace bmi

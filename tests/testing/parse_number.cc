@@ -1,6 +1,7 @@
-#include "tests/parse_number.h"
+#include "tests/testing/parse_number.h"
 
-#include "app/number.h"
+#include "app/number/number_scanner.h"
+#include "app/number/short_decimal.h"
 
 namespace bmi {
 

@@ -1,5 +1,5 @@
 // The grammar as a regular expression; conversions by the libraries, in the C locale.
-#include "tests/reference.h"
+#include "tests/testing/reference.h"
 
 #include <algorithm>
 #include <cctype>

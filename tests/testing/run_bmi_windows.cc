@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "tests/run_bmi.h"
+#include "tests/testing/run_bmi.h"
 
 namespace bmi::harness {
 

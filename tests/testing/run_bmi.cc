@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/standard_streams.h"  // bmi::native_line_end
-#include "tests/run_bmi.h"
+#include "tests/testing/run_bmi.h"
 
 namespace bmi::harness {
 

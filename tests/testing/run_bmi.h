@@ -56,7 +56,7 @@ inline run_options with_output_limit(std::size_t bytes) {
 // Bytes repeated count times: inputs of many megabytes are generated into the pipe piece by
 // piece, so that they never sit whole in memory.
 struct input_piece {
-  std::string_view bytes;
+  std::string bytes;
   std::size_t count = 1;
 };
 using input_pieces = std::vector<input_piece>;
@@ -64,7 +64,7 @@ using input_pieces = std::vector<input_piece>;
 // input: standard input's bytes, or nothing for a closed standard input.
 run_result run_bmi(std::optional<input_pieces> input, run_options options = {});
 inline run_result run_bmi(std::string_view input, run_options options = {}) {
-  return run_bmi(input_pieces{{input}}, std::move(options));
+  return run_bmi(input_pieces{{std::string{input}}}, std::move(options));
 }
 
 // Whether peak memory can be measured here: not under an emulator or a sanitizer, whose memory
@@ -74,9 +74,6 @@ bool can_measure_peak();
 // The executable and the emulator to run it under, as the build tells the tests.
 std::string executable_path();
 std::vector<std::string> emulator();
-
-// POSIX only, in a child that fork made: replaces it with bmi, under its emulator if any.
-[[noreturn]] void exec_bmi();
 
 std::string read_file(const std::string& path);
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/decimal.h"
-#include "app/number_grammar.h"
+#include "app/number/grammar.h"
+#include "app/number/kept_decimal.h"
 
 namespace bmi {
 
@@ -41,8 +41,6 @@ class number_scanner {
   bool cut() const { return seen_ > typed_.size(); }
 
  private:
-  void take_digit(kept_decimal& digits, char c, bool in_fraction);
-
   scan_state state_ = scan_state::before;
   bool negative_ = false;
   kept_decimal digits_;
@@ -50,42 +48,6 @@ class number_scanner {
   std::int64_t exponent_ = 0;  // saturates far beyond any exponent that the point can offset
   std::uint64_t seen_ = 0;     // bytes fed
   std::array<char, quoted_bytes> typed_;
-  std::array<char, kept_digits - uint64_digits> rest_;  // the digits after the first ones
-};
-
-// The usual number, read byte by byte: at most max_short_length bytes of digits, with or
-// without one point among or around them (175.3, 180, 5., .5). Several times faster than the
-// scanner, which takes every other form.
-inline constexpr std::size_t max_short_length = 8;
-class short_decimal_reader {
- public:
-  // Whether c can be the next byte of the form; a byte it refuses is left out.
-  bool take(char c) {
-    if (length_ == max_short_length) return false;
-    if (const auto digit = static_cast<unsigned char>(c - '0'); digit < 10) {
-      integer_ = integer_ * 10 + digit;
-    } else if (c == '.' && point_ == no_point) {
-      point_ = length_;
-    } else {
-      return false;
-    }
-    ++length_;
-    return true;
-  }
-  // The number of the bytes taken, or nothing when they are none or a point alone.
-  std::optional<double> value() const {
-    const bool has_point = point_ != no_point;
-    if (length_ == (has_point ? 1 : 0)) return std::nullopt;
-    const std::size_t fraction_digits = has_point ? length_ - point_ - 1 : 0;
-    // Both operands exact (under 10^8), so the one rounding of the division is the correct one.
-    return static_cast<double>(integer_) / exact_powers[fraction_digits];
-  }
-
- private:
-  static constexpr std::size_t no_point = max_short_length;
-  std::uint64_t integer_ = 0;  // the digits without the point
-  std::size_t length_ = 0;
-  std::size_t point_ = no_point;  // where the point stands
 };
 
 }  // namespace bmi

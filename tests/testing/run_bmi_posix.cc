@@ -1,5 +1,8 @@
 // Running bmi on POSIX: fork and exec with the three standard streams set up as asked.
-#include "tests/run_bmi.h"
+#include "tests/testing/run_bmi.h"
+
+#include "build_facts.h"
+#include "tests/testing/process.h"
 
 #include <fcntl.h>
 #include <sys/ptrace.h>
@@ -43,7 +46,8 @@ pid_t start_feeder(const input_pieces& pieces, int fd) {
   for (const auto& [bytes, count] : pieces) {
     if (bytes.empty()) continue;
     // Many small pieces at once: a write each would take minutes.
-    const std::size_t per_block = std::max<std::size_t>(1, (1 << 16) / bytes.size());
+    constexpr std::size_t block_size = 1 << 16;
+    const std::size_t per_block = std::max<std::size_t>(1, block_size / bytes.size());
     std::string block;
     for (std::size_t i = 0; i < per_block; ++i) block += bytes;
     for (std::size_t left = count; left > 0;) {
@@ -79,25 +83,12 @@ long trace_to_exit(pid_t pid, int& status) {
 
 }  // namespace
 
-void exec_bmi() {
-  std::vector<std::string> command = emulator();
-  command.push_back(executable_path());
-  std::vector<char*> args;
-  args.reserve(command.size() + 1);
-  for (auto& word : command) args.push_back(word.data());
-  args.push_back(nullptr);
-  ::execvp(args[0], args.data());
-  std::_Exit(127);
-}
-
-bool can_measure_peak() { return emulator().empty() && std::getenv("BMI_SANITIZED") == nullptr; }
+bool can_measure_peak() { return emulator().empty() && !built_with_sanitizers; }
 
 run_result run_bmi(std::optional<input_pieces> input, run_options options) {
   temporary_file out;
-  int pipe_ends[2] = {-1, -1};
-  int error_ends[2] = {-1, -1};  // a pipe, which no file size limit applies to
-  if (input && ::pipe2(pipe_ends, O_CLOEXEC) != 0) throw std::runtime_error{"pipe failed"};
-  if (::pipe2(error_ends, O_CLOEXEC) != 0) throw std::runtime_error{"pipe failed"};
+  const pipe_ends to_input = input ? open_pipe() : pipe_ends{};
+  const pipe_ends errors = open_pipe();  // a pipe, which no file size limit applies to
   const bool measure = options.measure_peak && can_measure_peak();
 
   const pid_t pid = ::fork();
@@ -105,7 +96,7 @@ run_result run_bmi(std::optional<input_pieces> input, run_options options) {
     if (options.input_file) {
       ::dup2(::open(options.input_file->c_str(), O_RDONLY | O_CLOEXEC), STDIN_FILENO);
     } else if (input) {
-      ::dup2(pipe_ends[0], STDIN_FILENO);
+      ::dup2(to_input.read, STDIN_FILENO);
     } else {
       ::close(STDIN_FILENO);
     }
@@ -127,7 +118,7 @@ run_result run_bmi(std::optional<input_pieces> input, run_options options) {
     if (options.output == output_to::capture_with_errors) {
       ::dup2(STDOUT_FILENO, STDERR_FILENO);
     } else {
-      ::dup2(error_ends[1], STDERR_FILENO);
+      ::dup2(errors.write, STDERR_FILENO);
     }
     if (options.output_limit) {
       std::signal(SIGXFSZ, SIG_IGN);
@@ -137,29 +128,26 @@ run_result run_bmi(std::optional<input_pieces> input, run_options options) {
     if (measure) ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
     exec_bmi();
   }
-  ::close(error_ends[1]);
+  ::close(errors.write);
   pid_t feeder = -1;
   if (input) {
-    ::close(pipe_ends[0]);
-    feeder = start_feeder(*input, pipe_ends[1]);
-    ::close(pipe_ends[1]);
+    ::close(to_input.read);
+    feeder = start_feeder(*input, to_input.write);
+    ::close(to_input.write);
   }
   int status = 0;
   long peak = -1;
   if (measure) {
-    peak = trace_to_exit(pid, status);
+    int wait_status = 0;
+    peak = trace_to_exit(pid, wait_status);
+    status = exit_status(wait_status);
   } else {
-    ::waitpid(pid, &status, 0);
+    status = wait_for_exit(pid);
   }
-  if (feeder > 0) ::waitpid(feeder, nullptr, 0);
-  std::string errors;  // a report or two: the pipe holds them until now
-  char bytes[4096];
-  for (ssize_t n; (n = ::read(error_ends[0], bytes, sizeof bytes)) > 0;) {
-    errors.append(bytes, static_cast<std::size_t>(n));
-  }
-  ::close(error_ends[0]);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), read_file(out.path()),
-          errors, peak};
+  if (feeder > 0) wait_for_exit(feeder);
+  const std::string reports = read_to_end(errors.read);  // the pipe holds them until now
+  ::close(errors.read);
+  return {status, read_file(out.path()), reports, peak};
 }
 
 }  // namespace bmi::harness

@@ -1,0 +1,81 @@
+// POSIX processes, pipes and pseudo-terminals, every call checked.
+#include "tests/testing/process.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+#include "tests/testing/run_bmi.h"  // executable_path, emulator
+
+namespace bmi::harness {
+
+namespace {
+
+void check(bool succeeded, const char* call) {
+  if (!succeeded) throw std::system_error{errno, std::generic_category(), call};
+}
+
+}  // namespace
+
+int exit_status(int wait_status) {
+  return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+}
+
+int wait_for_exit(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) check(errno == EINTR, "waitpid");
+  return exit_status(status);
+}
+
+std::string read_to_end(int fd) {
+  std::string bytes;
+  char block[1 << 12];
+  for (;;) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n == 0) return bytes;
+    if (n > 0) {
+      bytes.append(block, static_cast<std::size_t>(n));
+    } else if (errno == EIO) {
+      return bytes;  // a pseudo-terminal whose program has gone
+    } else {
+      check(errno == EINTR, "read");
+    }
+  }
+}
+
+void exec_bmi() {
+  std::vector<std::string> command = emulator();
+  command.push_back(executable_path());
+  std::vector<char*> args;
+  args.reserve(command.size() + 1);
+  for (auto& word : command) args.push_back(word.data());
+  args.push_back(nullptr);
+  ::execvp(args[0], args.data());
+  std::_Exit(127);
+}
+
+pseudo_terminal open_pseudo_terminal() {
+  pseudo_terminal ends;
+  ends.controller = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  check(ends.controller >= 0, "posix_openpt");
+  check(::grantpt(ends.controller) == 0, "grantpt");
+  check(::unlockpt(ends.controller) == 0, "unlockpt");
+  const char* name = ::ptsname(ends.controller);
+  check(name != nullptr, "ptsname");
+  ends.terminal = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  check(ends.terminal >= 0, "open of the pseudo-terminal");
+  return ends;
+}
+
+pipe_ends open_pipe() {
+  int ends[2] = {-1, -1};
+  check(::pipe2(ends, O_CLOEXEC) == 0, "pipe2");
+  return {ends[0], ends[1]};
+}
+
+}  // namespace bmi::harness
