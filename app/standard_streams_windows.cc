@@ -6,6 +6,7 @@
 
 #include "app/failure_text.h"
 #include "app/standard_streams.h"
+#include "app/windows_console.h"
 #include "bmi/bmi.h"
 
 namespace bmi {
@@ -17,7 +18,8 @@ constexpr std::size_t largest_transfer = std::size_t{1} << 30;
 
 // The system's words for an error code, without the line end it ends them with.
 failure_detail system_reason(std::string_view what, DWORD error) {
-  std::array<char, 200> words{};
+  constexpr std::size_t longest_reason = 200;  // the system's words are a sentence or two
+  std::array<char, longest_reason> words{};
   DWORD size = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                                 error, 0, words.data(), static_cast<DWORD>(words.size()), nullptr);
   while (size > 0 && (words[size - 1] == '\r' || words[size - 1] == '\n' ||
@@ -26,11 +28,6 @@ failure_detail system_reason(std::string_view what, DWORD error) {
   }
   if (size == 0) return system_failure_detail(what, "system error");
   return system_failure_detail(what, {words.data(), size});
-}
-
-bool is_a_console(HANDLE handle) {
-  DWORD mode = 0;
-  return ::GetConsoleMode(handle, &mode) != 0;
 }
 
 // Writes all of bytes to handle, going on after short writes; a pipe left in non-blocking mode
@@ -48,15 +45,30 @@ DWORD write_all(HANDLE handle, std::string_view bytes) noexcept {
 
 }  // namespace
 
+bool is_a_console(HANDLE handle) {
+  DWORD mode = 0;
+  return ::GetConsoleMode(handle, &mode) != 0;
+}
+
+bool input_is_console(console_probe is_console) {
+  return is_console(::GetStdHandle(STD_INPUT_HANDLE));
+}
+
+bool output_and_errors_are_consoles(console_probe is_console) {
+  return is_console(::GetStdHandle(STD_OUTPUT_HANDLE)) &&
+         is_console(::GetStdHandle(STD_ERROR_HANDLE));
+}
+
 const std::string_view native_line_end = "\r\n";
 
 standard_streams::standard_streams()
-    : ctrl_z_ends_input_{is_a_console(::GetStdHandle(STD_INPUT_HANDLE))},
+    : ctrl_z_ends_input_{input_is_console()},
       terminal_{ctrl_z_ends_input_} {}
 
 // Keys pressed and not yet read: typed ahead of the prompt.
 bool standard_streams::input_waiting() {
-  std::array<INPUT_RECORD, 64> events{};
+  constexpr std::size_t events_at_a_time = 64;  // a few lines of keys: enough to see one
+  std::array<INPUT_RECORD, events_at_a_time> events{};
   DWORD count = 0;
   if (!::PeekConsoleInputA(::GetStdHandle(STD_INPUT_HANDLE), events.data(),
                            static_cast<DWORD>(events.size()), &count)) {
@@ -83,10 +95,7 @@ void standard_streams::write(std::string_view bytes) {
   }
 }
 
-bool output_and_errors_are_terminals() {
-  return is_a_console(::GetStdHandle(STD_OUTPUT_HANDLE)) &&
-         is_a_console(::GetStdHandle(STD_ERROR_HANDLE));
-}
+bool output_and_errors_are_terminals() { return output_and_errors_are_consoles(); }
 
 void write_standard_error(std::string_view text) noexcept {
   write_all(::GetStdHandle(STD_ERROR_HANDLE), text);

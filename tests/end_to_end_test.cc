@@ -69,7 +69,7 @@ TEST(EndToEnd, FailureReportsSayWhatWentWrong) {
 }
 
 TEST(EndToEnd, WhatWasWrittenComesBeforeTheReport) {
-  EXPECT_EQ(run_bmi("180\n0x50\n", with_output(output_to::capture_with_errors)).output,
+  EXPECT_EQ(run_bmi("180\n0x50\n", {.output = output_to::capture_with_errors}).output,
             native("Enter height in cm: Enter weight in kg: bmi: not_a_number: weight \"0x50\" is "
                    "not a number\n"));
 }

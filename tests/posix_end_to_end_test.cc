@@ -20,9 +20,9 @@ namespace bmi::harness {
 namespace {
 
 struct report_case {
-  std::optional<input_pieces> input;  // nothing: standard input closed
-  run_options options;
-  std::string output;
+  std::optional<input_pieces> input = std::nullopt;  // nothing: standard input closed
+  run_options options = {};
+  std::string output = "";
   int status;
   std::string errors;
 };
@@ -36,29 +36,41 @@ std::string repeat(std::string_view text, std::size_t count) {
 TEST(PosixEndToEnd, FailureReportsGiveTheSystemsReason) {
   const std::string nine = pass("Your BMI is 9.00 which is considered as under weight");
   const std::string both_prompts = std::string{height_prompt}.append(weight_prompt);
+  const input_pieces one_pass{{"200\n36\nn\n"}};
   const report_case cases[] = {
       // Bytes without end: the verdict comes at the first, and the report quotes 40 of them.
-      {std::nullopt, with_input_file("/dev/zero"), std::string{height_prompt}, 1,
-       "bmi: not_a_number: height \"" + repeat("\\x00", 40) + "\"... is not a number\n"},
+      {.options = {.input_file = "/dev/zero"},
+       .output = std::string{height_prompt},
+       .status = 1,
+       .errors = "bmi: not_a_number: height \"" + repeat("\\x00", 40) + "\"... is not a number\n"},
       // Input that cannot be read.
-      {std::nullopt,
-       {},
-       std::string{height_prompt},
-       2,
-       "bmi: end_of_input: cannot read standard input: Bad file descriptor\n"},
-      {std::nullopt, with_input_file("."), std::string{height_prompt}, 2,
-       "bmi: end_of_input: cannot read standard input: Is a directory\n"},
+      {.output = std::string{height_prompt},
+       .status = 2,
+       .errors = "bmi: end_of_input: cannot read standard input: Bad file descriptor\n"},
+      {.options = {.input_file = "."},
+       .output = std::string{height_prompt},
+       .status = 2,
+       .errors = "bmi: end_of_input: cannot read standard input: Is a directory\n"},
       // Output that cannot be written, whole or in part.
-      {input_pieces{{"200\n36\nn\n"}}, with_output(output_to::closed), "", 4,
-       "bmi: write_error: cannot write standard output: Bad file descriptor\n"},
-      {input_pieces{{"200\n36\nn\n"}}, with_output(output_to::full_disk), "", 4,
-       "bmi: write_error: cannot write standard output: No space left on device\n"},
-      {input_pieces{{"200\n36\nn\n"}}, with_output_limit(100),
-       (nine + std::string{farewell}).substr(0, 100), 4,
-       "bmi: write_error: cannot write standard output: File too large\n"},
+      {.input = one_pass,
+       .options = {.output = output_to::closed},
+       .status = 4,
+       .errors = "bmi: write_error: cannot write standard output: Bad file descriptor\n"},
+      {.input = one_pass,
+       .options = {.output = output_to::full_disk},
+       .status = 4,
+       .errors = "bmi: write_error: cannot write standard output: No space left on device\n"},
+      {.input = one_pass,
+       .options = {.output_limit = 100},
+       .output = (nine + std::string{farewell}).substr(0, 100),
+       .status = 4,
+       .errors = "bmi: write_error: cannot write standard output: File too large\n"},
       // Output lost while sending what came before another failure's report.
-      {input_pieces{{"0\n1\n"}}, with_output_limit(40), both_prompts, 4,
-       "bmi: write_error: cannot write standard output: File too large\n"},
+      {.input = input_pieces{{"0\n1\n"}},
+       .options = {.output_limit = 40},
+       .output = both_prompts,
+       .status = 4,
+       .errors = "bmi: write_error: cannot write standard output: File too large\n"},
   };
   for (const auto& [input, options, output, status, errors] : cases) {
     SCOPED_TRACE(errors);
@@ -182,9 +194,7 @@ std::vector<long_input_case> long_inputs(std::size_t many) {
 void expect_answers(const std::vector<long_input_case>& cases, bool measure_peak) {
   for (const auto& [name, input, output, status] : cases) {
     SCOPED_TRACE(name);
-    run_options options = with_output(output_to::capture);
-    options.measure_peak = measure_peak;
-    const auto run = run_bmi(input, options);
+    const auto run = run_bmi(input, {.measure_peak = measure_peak});
     EXPECT_TRUE(run.output.ends_with(output)) << run.output.substr(0, 200);
     EXPECT_EQ(run.status, status) << run.errors;
     if (measure_peak) {

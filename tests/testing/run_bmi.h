@@ -28,30 +28,14 @@ enum class output_to {
 
 struct run_options {
   // Standard input from this file (such as a directory, or /dev/zero) instead of the pipe.
-  std::optional<std::string> input_file;
+  std::optional<std::string> input_file = std::nullopt;
   output_to output = output_to::capture;
   // The most bytes that standard output's file may grow to (SIGXFSZ ignored, so a write beyond
   // it takes what fits and then fails).
-  std::optional<std::size_t> output_limit;
+  std::optional<std::size_t> output_limit = std::nullopt;
   // Measure the program's own peak resident memory (not on every platform: see can_measure_peak).
   bool measure_peak = false;
 };
-
-inline run_options with_output(output_to output) {
-  run_options options;
-  options.output = output;
-  return options;
-}
-inline run_options with_input_file(std::string path) {
-  run_options options;
-  options.input_file = std::move(path);
-  return options;
-}
-inline run_options with_output_limit(std::size_t bytes) {
-  run_options options;
-  options.output_limit = bytes;
-  return options;
-}
 
 // Bytes repeated count times: inputs of many megabytes are generated into the pipe piece by
 // piece, so that they never sit whole in memory.
