@@ -32,9 +32,13 @@ double compute_BMI(double height, double weight);
 // The weight category: "under weight", "Normal", "over weight" or "obese"; none for not-a-number.
 using BMI_t = std::optional<std::string_view>;
 
-// The category of an index; each limit (18.5, 25, 30) belongs to the higher category.
-// Negative values and -inf are "under weight", +inf is "obese", not-a-number is none.
+// The category of an index: "under weight" below normal_from, "Normal" below over_weight_from,
+// "over weight" below obese_from, "obese" from there on; each limit belongs to the higher
+// category. Negative values and -inf are "under weight", +inf is "obese", not-a-number is none.
 BMI_t categorize_BMI(double BMI);
+inline constexpr double normal_from = 18.5;
+inline constexpr double over_weight_from = 25;
+inline constexpr double obese_from = 30;
 
 // The digits after the point in a written index.
 inline constexpr int BMI_decimals = 2;

@@ -4,10 +4,10 @@
 namespace bmi {
 
 BMI_t categorize_BMI(double BMI) {
-  if (BMI < 18.5) return "under weight";
-  if (BMI < 25) return "Normal";
-  if (BMI < 30) return "over weight";
-  if (BMI >= 30) return "obese";
+  if (BMI < normal_from) return "under weight";
+  if (BMI < over_weight_from) return "Normal";
+  if (BMI < obese_from) return "over weight";
+  if (BMI >= obese_from) return "obese";
   return std::nullopt;  // not-a-number fails every comparison
 }
 

@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "bmi/bmi.h"
 #include "tests/testing/random.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::string everyday(std::size_t low, std::size_t high) {
 // A weight that puts the index next to a category limit for height: the weight of the limit,
 // moved a few units in the last place either way.
 std::string near_a_limit(double height) {
-  constexpr std::array limits{18.5, 25.0, 30.0};
+  constexpr std::array limits{bmi::normal_from, bmi::over_weight_from, bmi::obese_from};
   const double metres = height / 100;
   double weight = limits[below(limits.size())] * (metres * metres);
   for (auto steps = static_cast<int>(below(7)) - 3; steps != 0; steps += steps < 0 ? 1 : -1) {
