@@ -62,8 +62,7 @@ bool output_and_errors_are_consoles(console_probe is_console) {
 const std::string_view native_line_end = "\r\n";
 
 standard_streams::standard_streams()
-    : ctrl_z_ends_input_{input_is_console()},
-      terminal_{ctrl_z_ends_input_} {}
+    : ctrl_z_ends_input_{input_is_console()}, terminal_{ctrl_z_ends_input_} {}
 
 // Keys pressed and not yet read: typed ahead of the prompt.
 bool standard_streams::input_waiting() {

@@ -116,7 +116,7 @@ bool within_budget(long long count, long long budget) {
 // The peak resident memory in KiB of bmi on passes passes through a pipe.
 long peak_kib(long passes) {
   const bmi::harness::run_options options = {.output = bmi::harness::output_to::null,
-                                              .measure_peak = true};
+                                             .measure_peak = true};
   return bmi::harness::run_bmi(
              bmi::harness::input_pieces{{"180\n75\ny\n", static_cast<std::size_t>(passes)},
                                         {"180\n75\nn\n"}},

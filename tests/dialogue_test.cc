@@ -11,7 +11,7 @@
 #include "bmi/bmi.h"
 #include "tests/testing/fixtures.h"
 #include "tests/testing/memory_stream.h"
-#include "tests/testing/text_diff.h"
+#include "tests/testing/same_text.h"
 #include "tests/testing/transcript.h"
 
 namespace bmi {
@@ -49,14 +49,14 @@ TEST(Dialogue, FixturesGiveTheSameWhereverTheReadsEnd) {
   for (const auto& [name, input, output, status] : harness::all_fixtures()) {
     SCOPED_TRACE(name);
     const outcome whole = run(memory_stream{input});
-    EXPECT_EQ(harness::first_difference(whole.output, output), "");
+    EXPECT_TRUE(harness::same_text(whole.output, output));
     EXPECT_EQ(whole.failed ? info(*whole.failed).exit_status : 0, status);
     // Every two pieces of the short fixtures; the long one only whole and a byte at a time.
     for (std::size_t cut = 1; cut < input.size() && input.size() < 4096; ++cut) {
       ASSERT_EQ(run(memory_stream{input, {.cuts = {cut}}}), whole) << "cut at " << cut;
     }
     const outcome bytewise = run(memory_stream{input, {.most = 1}});
-    EXPECT_EQ(harness::first_difference(bytewise.output, whole.output), "") << "a byte at a time";
+    EXPECT_TRUE(harness::same_text(bytewise.output, whole.output)) << "a byte at a time";
     EXPECT_EQ(bytewise.failed, whole.failed) << "a byte at a time";
   }
 }

@@ -6,7 +6,7 @@
 
 #include "tests/testing/fixtures.h"
 #include "tests/testing/run_bmi.h"
-#include "tests/testing/text_diff.h"
+#include "tests/testing/same_text.h"
 #include "tests/testing/transcript.h"
 
 namespace bmi::harness {
@@ -16,7 +16,7 @@ TEST(EndToEnd, Fixtures) {
   for (const auto& [name, input, output, status] : all_fixtures()) {
     SCOPED_TRACE(name);
     const auto run = run_bmi(input);
-    EXPECT_EQ(first_difference(run.output, native(output)), "");
+    EXPECT_TRUE(same_text(run.output, native(output)));
     EXPECT_EQ(run.status, status);
     if (status == 0) {
       EXPECT_EQ(run.errors, "");

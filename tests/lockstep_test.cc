@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "tests/testing/process.h"
-#include "tests/testing/text_diff.h"
+#include "tests/testing/same_text.h"
 #include "tests/testing/transcript.h"
 
 namespace bmi::harness {
@@ -224,7 +224,7 @@ TEST(Lockstep, NonBlockingPipesLoseNoByte) {
   conversation bmi{channel::non_blocking_pipes};
   bmi.trickle(input);
   EXPECT_EQ(bmi.exit_status(), 0);
-  EXPECT_EQ(first_difference(bmi.transcript, expected), "");
+  EXPECT_TRUE(same_text(bmi.transcript, expected));
 }
 
 // What a person does at a terminal: waits for a prompt, then sends keys (the terminal's end of

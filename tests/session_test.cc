@@ -10,7 +10,7 @@
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"
-#include "tests/testing/text_diff.h"
+#include "tests/testing/same_text.h"
 
 namespace bmi::harness {
 namespace {
@@ -134,7 +134,7 @@ TEST(Sessions, MatchTheModel) {
     const std::string input = generate.session();
     const auto expected = model(input);
     const auto run = run_bmi(input);
-    ASSERT_EQ(first_difference(run.output, native(expected.output)), "") << "session " << i;
+    ASSERT_TRUE(same_text(run.output, native(expected.output))) << "session " << i;
     ASSERT_EQ(run.status, expected.status) << "session " << i;
   }
 }

@@ -1,5 +1,5 @@
 // A mismatch of long texts names the first differing line, briefly.
-#include "tests/testing/text_diff.h"
+#include "tests/testing/same_text.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(FirstDifference, NamesTheFirstDifferingLineAndLittleElse) {
 }
 
 TEST(FirstDifference, ShowsEndsAndBytesThatDoNotPrint) {
-  EXPECT_EQ(first_difference("same", "same"), "");
+  EXPECT_TRUE(same_text("same", "same"));
   const std::string shorter = first_difference("a\nb", "a\nb\n");
   EXPECT_NE(shorter.find("byte 3, line 2"), std::string::npos) << shorter;
   EXPECT_NE(shorter.find("2: b (no line end)"), std::string::npos) << shorter;

@@ -31,7 +31,8 @@ TEST(WindowsConsole, EachQuestionAsksItsOwnHandle) {
     EXPECT_FALSE(output_and_errors_are_consoles(is_the_console));  // never both
   }
   const auto output_and_errors = [](HANDLE handle) {
-    return handle == ::GetStdHandle(STD_OUTPUT_HANDLE) || handle == ::GetStdHandle(STD_ERROR_HANDLE);
+    return handle == ::GetStdHandle(STD_OUTPUT_HANDLE) ||
+           handle == ::GetStdHandle(STD_ERROR_HANDLE);
   };
   EXPECT_TRUE(output_and_errors_are_consoles(output_and_errors));
   EXPECT_FALSE(input_is_console(output_and_errors));
