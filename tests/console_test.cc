@@ -85,7 +85,7 @@ TEST(Console, TakesALineInTheReadersOwnPass) {
     std::string input;
     std::size_t takes;  // the reader takes this many bytes, whatever they are
     std::optional<std::string> taken = std::nullopt;
-    std::string line = "";  // the line, as read_more() then hands it on, when none was taken
+    std::string line{};  // the line, as read_more() then hands it on, when none was taken
   };
   const take_case cases[] = {
       {.input = "180\n75\n", .takes = 3, .taken = "180"},

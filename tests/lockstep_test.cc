@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/testing/process.h"
+#include "tests/testing/run_bmi.h"  // executable_path
 #include "tests/testing/same_text.h"
 #include "tests/testing/transcript.h"
 
@@ -45,6 +46,7 @@ enum class channel {
 class conversation {
  public:
   explicit conversation(channel through) {
+    executable_path();  // a test set up wrong fails here with the reason, not in the child
     const bool output_terminal = through == channel::terminal ||
                                  through == channel::pipe_to_terminal ||
                                  through == channel::output_to_terminal;
@@ -337,23 +339,19 @@ TEST(Lockstep, AReportAtATerminalStartsALineOfItsOwn) {
 TEST(Lockstep, AReportStartsWithALineEndOnlyWhereOutputAndErrorsShareATerminal) {
   const std::string prompts = "Enter height in cm: Enter weight in kg: ";
   const std::string report = "bmi: not_a_number: weight \"abc\" is not a number";
-  {
-    SCOPED_TRACE("output on a terminal, errors to a pipe");
-    conversation bmi{channel::output_to_terminal};
+  const std::pair<channel, std::string> cases[] = {
+      {channel::output_to_terminal, report + "\n"},
+      {channel::errors_to_terminal, report + "\r\n"},  // the terminal turns \n into \r\n
+  };
+  for (const auto& [through, errors] : cases) {
+    SCOPED_TRACE(through == channel::output_to_terminal ? "output on a terminal, errors to a pipe"
+                                                        : "errors on a terminal, output to a pipe");
+    conversation bmi{through};
     bmi.send("180\nabc\n");
     ASSERT_TRUE(bmi.wait_for(prompts)) << bmi.transcript;
     EXPECT_EQ(bmi.exit_status(), 1);
     EXPECT_EQ(bmi.transcript, prompts);
-    EXPECT_EQ(bmi.errors, report + "\n");
-  }
-  {
-    SCOPED_TRACE("errors on a terminal, output to a pipe");
-    conversation bmi{channel::errors_to_terminal};
-    bmi.send("180\nabc\n");
-    ASSERT_TRUE(bmi.wait_for(prompts)) << bmi.transcript;
-    EXPECT_EQ(bmi.exit_status(), 1);
-    EXPECT_EQ(bmi.transcript, prompts);
-    EXPECT_EQ(bmi.errors, report + "\r\n");  // the terminal turns \n into \r\n
+    EXPECT_EQ(bmi.errors, errors);
   }
 }
 

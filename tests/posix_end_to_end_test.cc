@@ -22,7 +22,7 @@ namespace {
 struct report_case {
   std::optional<input_pieces> input = std::nullopt;  // nothing: standard input closed
   run_options options = {};
-  std::string output = "";
+  std::string output{};
   int status;
   std::string errors;
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <tuple>
 #include <utility>  // std::pair
@@ -149,16 +150,22 @@ inline constexpr auto transitions = [] {
   on(state::exponent_mark, digit, state::exponent, action::exponent_digit);
   on(state::exponent_sign, digit, state::exponent, action::exponent_digit);
   on(state::exponent, white_space, state::after_decimal);
-  // The words, letter by letter.
-  on(state::i, n, state::in);
-  on(state::in, f, state::inf);
-  on(state::inf, i, state::infi);
-  on(state::infi, n, state::infin);
-  on(state::infin, i, state::infini);
-  on(state::infini, t, state::infinit);
-  on(state::infinit, y, state::infinity);
-  on(state::n, a, state::na);
-  on(state::na, n, state::nan);
+  // The words, letter by letter after the first.
+  const auto spell = [&](state first, std::initializer_list<std::pair<byte_class, state>> rest) {
+    state from = first;
+    for (const auto& [letter, to] : rest) {
+      on(from, letter, to);
+      from = to;
+    }
+  };
+  spell(state::i, {{n, state::in},
+                   {f, state::inf},
+                   {i, state::infi},
+                   {n, state::infin},
+                   {i, state::infini},
+                   {t, state::infinit},
+                   {y, state::infinity}});
+  spell(state::n, {{a, state::na}, {n, state::nan}});
   on(state::inf, white_space, state::after_infinity);
   on(state::infinity, white_space, state::after_infinity);
   on(state::nan, white_space, state::after_nan);

@@ -16,7 +16,7 @@ std::vector<fixture> all_fixtures() {
     if (entry.path().extension() != ".in") continue;
     const fs::path base = entry.path().filename().replace_extension();
     const std::string name = base.string();
-    if (!fs::exists(name + ".out")) throw std::runtime_error{name + ".in has no " + name + ".out"};
+    if (!fs::exists(name + ".out")) throw std::runtime_error{"a fixture without its .out: " + name};
     const std::string status = fs::exists(name + ".status") ? read_file(name + ".status") : "0";
     fixtures.push_back(
         {name, read_file(name + ".in"), read_file(name + ".out"), std::stoi(status)});

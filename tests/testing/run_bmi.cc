@@ -20,7 +20,10 @@ std::string environment(const char* name) {
 
 std::string executable_path() {
   std::string path = environment("BMI_EXECUTABLE");
-  if (path.empty()) throw std::runtime_error{"BMI_EXECUTABLE is not set"};
+  if (path.empty()) {
+    throw std::runtime_error{
+        "BMI_EXECUTABLE is not set: it names the bmi program to test (ctest sets it)"};
+  }
   return path;
 }
 

@@ -86,6 +86,7 @@ long trace_to_exit(pid_t pid, int& status) {
 bool can_measure_peak() { return emulator().empty() && !built_with_sanitizers; }
 
 run_result run_bmi(std::optional<input_pieces> input, run_options options) {
+  executable_path();  // a test set up wrong fails here with the reason, not in the child
   temporary_file out;
   const pipe_ends to_input = input ? open_pipe() : pipe_ends{};
   const pipe_ends errors = open_pipe();  // a pipe, which no file size limit applies to
