@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -22,6 +23,9 @@ class byte_stream {
   virtual bool is_terminal() const { return false; }
   // Whether input waits to be read, typed before anything asked for it. Asked only at a terminal.
   virtual bool input_waiting() { return false; }
+  // The most bytes of a line that the terminal keeps before its line end, dropping the rest
+  // without a word; none where lines arrive whole.
+  virtual std::optional<std::size_t> terminal_line_limit() const { return std::nullopt; }
 };
 
 }  // namespace bmi

@@ -55,6 +55,9 @@ class console {
   void write_line(std::string_view line) { write_line(std::array{line}); }
   void flush();
 
+  // The most bytes of a line that the input's terminal keeps (see byte_stream).
+  std::optional<std::size_t> terminal_line_limit() const { return stream_.terminal_line_limit(); }
+
   // Once everything is flushed: whether, where output goes to a terminal, its cursor stands at
   // a line start (see screen_cursor).
   bool cursor_at_line_start() const;

@@ -52,7 +52,13 @@ double scan_number(console& console, std::string_view answer, std::string_view f
   for (std::string_view piece; scanner.wants_more() && !(piece = console.read_more()).empty();) {
     scanner.feed(piece);
   }
-  if (const auto number = scanner.finish()) return *number;
+  const auto number = scanner.finish();
+  // A line as long as the terminal keeps may have lost its end: a number that it is not.
+  if (const auto limit = console.terminal_line_limit();
+      number && limit && scanner.length() >= *limit) {
+    throw failure{failure_kind::not_a_number, cut_by_terminal_detail(answer, *limit)};
+  }
+  if (number) return *number;
   throw failure{failure_kind::not_a_number,
                 not_a_number_detail(answer, scanner.typed(), scanner.cut())};
 }

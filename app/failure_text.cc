@@ -1,6 +1,10 @@
 // The words of failure reports.
 #include "app/failure_text.h"
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 namespace bmi {
 
 failure_detail input_ended_before_detail(std::string_view answer) {
@@ -29,6 +33,22 @@ failure_detail not_a_number_detail(std::string_view answer, std::string_view typ
     }
   }
   text.append(cut ? "\"... is not a number" : "\" is not a number");
+  return text;
+}
+
+failure_detail cut_by_terminal_detail(std::string_view answer, std::size_t limit) {
+  std::array<char, std::numeric_limits<std::size_t>::digits10 + 1> digits;
+  const std::string_view bytes{
+      digits.data(),
+      static_cast<std::size_t>(
+          std::to_chars(digits.data(), digits.data() + digits.size(), limit).ptr - digits.data())};
+  failure_detail text;
+  text.append(answer);
+  text.append(" of ");
+  text.append(bytes);
+  text.append(" bytes or more is cut: a terminal keeps at most ");
+  text.append(bytes);
+  text.append(" bytes of a line; pipe long answers in");
   return text;
 }
 

@@ -6,9 +6,12 @@
 int main() {
   bmi::standard_streams streams;
   bmi::console console{streams, bmi::native_line_end};
+  int status = 0;
   try {
-    return bmi::run_dialogue(console);
+    status = bmi::run_dialogue(console);
   } catch (const bmi::failure& failure) {
-    return bmi::report_failure(failure, console);
+    status = bmi::report_failure(failure, console);
   }
+  bmi::hold_window_open();
+  return status;
 }

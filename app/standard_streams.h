@@ -8,6 +8,10 @@
 
 namespace bmi {
 
+// The most bytes of a line that a terminal keeps, in its usual mode, on this system: 4095 on
+// Linux; none known elsewhere. The build picks terminal_line_limit_linux.cc or _none.cc.
+std::optional<std::size_t> typed_line_limit();
+
 // Standard input and standard output, unbuffered; the console buffers.
 class standard_streams final : public byte_stream {
  public:
@@ -17,6 +21,9 @@ class standard_streams final : public byte_stream {
   bool ctrl_z_ends_input() const override { return ctrl_z_ends_input_; }
   bool is_terminal() const override { return terminal_; }
   bool input_waiting() override;
+  std::optional<std::size_t> terminal_line_limit() const override {
+    return terminal_ ? typed_line_limit() : std::nullopt;
+  }
 
  private:
   bool ctrl_z_ends_input_ = false;
@@ -32,5 +39,10 @@ bool output_and_errors_are_terminals();
 
 // Writes text to standard error as far as it can: there is nowhere left to report a failure.
 void write_standard_error(std::string_view text) noexcept;
+
+// Where the program has a console window of its own, which would close unread as it ends
+// (Windows, started from Explorer): asks, on that console, for Enter, and waits for it.
+// Nothing anywhere else.
+void hold_window_open();
 
 }  // namespace bmi

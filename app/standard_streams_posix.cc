@@ -74,4 +74,6 @@ bool output_and_errors_are_terminals() {
 
 void write_standard_error(std::string_view text) noexcept { write_all(STDERR_FILENO, text); }
 
+void hold_window_open() {}  // a terminal's window belongs to its shell
+
 }  // namespace bmi

@@ -59,6 +59,27 @@ bool output_and_errors_are_consoles(console_probe is_console) {
          is_console(::GetStdHandle(STD_ERROR_HANDLE));
 }
 
+bool owns_its_console_window(console_probe is_console, unsigned long processes) {
+  return processes == 1 && input_is_console(is_console) &&
+         is_console(::GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
+void hold_window_open() {
+  std::array<DWORD, 2> processes{};  // two tell a shared console from an own one
+  const DWORD count =
+      ::GetConsoleProcessList(processes.data(), static_cast<DWORD>(processes.size()));
+  if (!owns_its_console_window(is_a_console, count)) return;
+  constexpr std::string_view note = "Press Enter to close this window.";
+  DWORD moved = 0;
+  ::WriteConsoleA(::GetStdHandle(STD_OUTPUT_HANDLE), note.data(), static_cast<DWORD>(note.size()),
+                  &moved, nullptr);
+  std::array<char, 64> keys{};
+  while (::ReadConsoleA(::GetStdHandle(STD_INPUT_HANDLE), keys.data(),
+                        static_cast<DWORD>(keys.size()), &moved, nullptr) &&
+         moved > 0 && std::find(keys.begin(), keys.begin() + moved, '\n') == keys.begin() + moved) {
+  }
+}
+
 const std::string_view native_line_end = "\r\n";
 
 standard_streams::standard_streams()

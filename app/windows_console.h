@@ -16,4 +16,9 @@ bool input_is_console(console_probe is_console = is_a_console);
 // the screen shows.
 bool output_and_errors_are_consoles(console_probe is_console = is_a_console);
 
+// Whether the program has a console window of its own, which closes as it ends: standard input
+// and output are that console, and no other process shares it (processes, as
+// GetConsoleProcessList counts them), as when it was started from Explorer, not from a shell.
+bool owns_its_console_window(console_probe is_console, unsigned long processes);
+
 }  // namespace bmi

@@ -1,6 +1,12 @@
 # What is installed, and the packages made of it: a Debian package, and a ZIP for Windows.
-set(BMI_MAINTAINER "The bmi developers <bmi@example.org>"
+set(bmi_placeholder_maintainer "The bmi developers <bmi@example.org>")
+set(BMI_MAINTAINER "${bmi_placeholder_maintainer}"
     CACHE STRING "The Debian package's maintainer, a name and an address")
+if(BMI_LINK STREQUAL "dynamic" AND "${BMI_MAINTAINER}" STREQUAL "${bmi_placeholder_maintainer}")
+  message(WARNING "The package's maintainer is a placeholder: set BMI_MAINTAINER to a name and "
+                  "an address before publishing (cmake --preset package "
+                  "-DBMI_MAINTAINER=\"Name <address>\").")
+endif()
 
 if(WIN32)
   # A folder to unpack anywhere: the program and its papers side by side, as texts for Windows
@@ -20,6 +26,11 @@ else()
   configure_file(packaging/changelog.in changelog @ONLY)
   install(FILES LICENSE ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  if(BMI_LINK STREQUAL "dynamic")  # the Debian package's build
+    # lintian's one remark that does not hold here, with the reason.
+    install(FILES packaging/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME bmi)
+  endif()
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
 
@@ -33,15 +44,8 @@ if(WIN32)
 endif()
 
 # cpack -G DEB: a Debian package, its dependencies computed by dpkg-shlibdeps, built from the
-# dynamically linked PIE (the package preset). lintian reports no error or warning; three of its
-# informational tags stay, knowingly:
-# - extra-license-file: LICENSE goes with the documentation wherever bmi is installed; the
-#   copyright file says the same in Debian's format.
-# - hardening-no-fortify-functions: the build asks for fortified calls (_FORTIFY_SOURCE=2),
-#   but the program makes none that the C library fortifies: its copies have sizes the
-#   compiler knows.
-# - binary-has-unneeded-section .comment: the compiler's version note, which CPack's strip
-#   keeps; it costs a few bytes and does nothing.
+# dynamically linked PIE (the package preset), which lintian passes without a remark even at
+# the informational level (lintian -I).
 set(CPACK_PACKAGE_CONTACT "${BMI_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION "bmi asks for a height in centimetres and a weight in
 kilograms, reports the body-mass index to two decimals with its weight
@@ -53,6 +57,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-# Debian ships manual pages and changelogs gzipped.
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/gzip_documents.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian_staging.cmake)
+set(CPACK_BMI_OBJCOPY ${CMAKE_OBJCOPY})
 include(CPack)

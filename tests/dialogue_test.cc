@@ -101,6 +101,25 @@ TEST(Dialogue, ARejectedHeightIsQuotedAsTyped) {
   }
 }
 
+// At a terminal that keeps at most a few bytes of a line and drops the rest unseen, a line
+// that long may have lost its end: it is refused, saying why. A byte shorter, or through a pipe,
+// it is read.
+TEST(Dialogue, ALineAsLongAsTheTerminalKeepsIsRefused) {
+  const memory_reads terminal{.terminal = true, .terminal_line_limit = 10};
+  const std::string nine = harness::pass("Your BMI is 9.00 which is considered as under weight");
+  const std::string farewell{harness::farewell};
+  EXPECT_EQ(run(memory_stream{"   200.000\n36\nn\n", {}}).output, nine + farewell);
+  EXPECT_EQ(run(memory_stream{"  200.000\n36\nn\n", terminal}).output, nine + farewell);
+  EXPECT_EQ(run(memory_stream{"200\n36.000000\nn\n", terminal}).output, nine + farewell);
+  const outcome cut = run(memory_stream{"   200.000\n36\nn\n", terminal});
+  EXPECT_EQ(cut.output, harness::height_prompt);
+  EXPECT_EQ(cut.failed, failure_kind::not_a_number);
+  EXPECT_EQ(cut.detail,
+            "height of 10 bytes or more is cut: a terminal keeps at most 10 bytes of a line; "
+            "pipe long answers in");
+  EXPECT_EQ(run(memory_stream{"200\n36.0000000\n", terminal}).failed, failure_kind::not_a_number);
+}
+
 // Only a line of n or N alone ends the loop; the line's end is \n or \r\n and nothing else.
 TEST(Dialogue, OnlyALoneNEndsTheLoop) {
   using harness::pass;

@@ -355,6 +355,32 @@ TEST(Lockstep, AReportStartsWithALineEndOnlyWhereOutputAndErrorsShareATerminal) 
   }
 }
 
+// Linux: a line of 4095 bytes, as much as a terminal keeps, may have lost its end and is refused
+// with the reason; one a byte shorter is read.
+TEST(Lockstep, ALineAsLongAsTheTerminalKeepsIsRefused) {
+  constexpr std::size_t kept = 4095;
+  for (const std::size_t length : {kept - 1, kept}) {
+    SCOPED_TRACE(length);
+    conversation bmi{channel::terminal};
+    ASSERT_TRUE(bmi.wait_for("Enter height in cm: "));
+    bmi.type(std::string(length - 3, ' ') + "200");
+    if (length < kept) {
+      ASSERT_TRUE(bmi.wait_for("Enter weight in kg: "));
+      bmi.type("36");
+      ASSERT_TRUE(bmi.wait_for("(y/n)"));
+      bmi.type("n");
+      ASSERT_TRUE(bmi.wait_for("program exited\r\n"));
+      EXPECT_EQ(bmi.exit_status(), 0);
+    } else {
+      ASSERT_TRUE(bmi.wait_for("pipe long answers in\r\n"));
+      EXPECT_TRUE(bmi.transcript.ends_with(
+          "\r\nbmi: not_a_number: height of 4095 bytes or more is cut: a terminal keeps at most "
+          "4095 bytes of a line; pipe long answers in\r\n"));
+      EXPECT_EQ(bmi.exit_status(), 1);
+    }
+  }
+}
+
 // A reader that leaves early ends the program by SIGPIPE, quietly, as a filter should.
 TEST(Lockstep, AReaderThatLeavesEndsTheProgramQuietly) {
   conversation bmi{channel::pipes};

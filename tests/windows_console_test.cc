@@ -6,23 +6,37 @@
 namespace bmi {
 namespace {
 
+// Standard handles that differ from each other, whatever the test was started with, for as
+// long as it lives.
+class distinct_standard_handles {
+ public:
+  distinct_standard_handles() {
+    for (const DWORD which : standard) {
+      HANDLE read = nullptr, write = nullptr;
+      ::CreatePipe(&read, &write, nullptr, 0);
+      ::SetStdHandle(which, which == STD_INPUT_HANDLE ? read : write);
+    }
+  }
+  ~distinct_standard_handles() {
+    for (int i = 0; i < 3; ++i) ::SetStdHandle(standard[i], kept_[i]);
+  }
+  distinct_standard_handles(const distinct_standard_handles&) = delete;
+  distinct_standard_handles& operator=(const distinct_standard_handles&) = delete;
+
+  static constexpr DWORD standard[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+
+ private:
+  HANDLE kept_[3] = {::GetStdHandle(STD_INPUT_HANDLE), ::GetStdHandle(STD_OUTPUT_HANDLE),
+                     ::GetStdHandle(STD_ERROR_HANDLE)};
+};
+
 // A fake console: the one standard handle named here, and no other.
 DWORD console_handle = 0;
 bool is_the_console(HANDLE handle) { return handle == ::GetStdHandle(console_handle); }
 
 TEST(WindowsConsole, EachQuestionAsksItsOwnHandle) {
-  // Three handles that differ, whatever the test was started with.
-  HANDLE input = nullptr, output = nullptr, errors = nullptr, unused = nullptr;
-  ASSERT_TRUE(::CreatePipe(&input, &unused, nullptr, 0));
-  ASSERT_TRUE(::CreatePipe(&unused, &output, nullptr, 0));
-  ASSERT_TRUE(::CreatePipe(&unused, &errors, nullptr, 0));
-  const HANDLE kept[] = {::GetStdHandle(STD_INPUT_HANDLE), ::GetStdHandle(STD_OUTPUT_HANDLE),
-                         ::GetStdHandle(STD_ERROR_HANDLE)};
-  ::SetStdHandle(STD_INPUT_HANDLE, input);
-  ::SetStdHandle(STD_OUTPUT_HANDLE, output);
-  ::SetStdHandle(STD_ERROR_HANDLE, errors);
-  const DWORD which[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
-  for (const DWORD console : which) {
+  const distinct_standard_handles handles;
+  for (const DWORD console : distinct_standard_handles::standard) {
     console_handle = console;
     SCOPED_TRACE(console == STD_INPUT_HANDLE    ? "input a console"
                  : console == STD_OUTPUT_HANDLE ? "output a console"
@@ -36,9 +50,24 @@ TEST(WindowsConsole, EachQuestionAsksItsOwnHandle) {
   };
   EXPECT_TRUE(output_and_errors_are_consoles(output_and_errors));
   EXPECT_FALSE(input_is_console(output_and_errors));
-  ::SetStdHandle(STD_INPUT_HANDLE, kept[0]);
-  ::SetStdHandle(STD_OUTPUT_HANDLE, kept[1]);
-  ::SetStdHandle(STD_ERROR_HANDLE, kept[2]);
+}
+
+// Started from Explorer, the program's console is its own and closes with it: it waits for Enter
+// then, and only then.
+TEST(WindowsConsole, HoldsOnlyAWindowOfItsOwn) {
+  const distinct_standard_handles handles;
+  const auto every_handle = [](HANDLE) { return true; };
+  EXPECT_TRUE(owns_its_console_window(every_handle, 1));
+  EXPECT_FALSE(owns_its_console_window(every_handle, 2));  // a shell's console
+  EXPECT_FALSE(owns_its_console_window(every_handle, 0));  // no console at all
+  const auto all_but_output = [](HANDLE handle) {
+    return handle != ::GetStdHandle(STD_OUTPUT_HANDLE);
+  };
+  EXPECT_FALSE(owns_its_console_window(all_but_output, 1));  // output redirected
+  const auto all_but_input = [](HANDLE handle) {
+    return handle != ::GetStdHandle(STD_INPUT_HANDLE);
+  };
+  EXPECT_FALSE(owns_its_console_window(all_but_input, 1));  // input redirected
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ class number_scanner {
     return {typed_.data(), static_cast<std::size_t>(std::min<std::uint64_t>(seen_, quoted_bytes))};
   }
   bool cut() const { return seen_ > typed_.size(); }
+  // The bytes fed so far.
+  std::uint64_t length() const { return seen_; }
 
  private:
   scan_state state_ = scan_state::before;

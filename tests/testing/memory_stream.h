@@ -16,6 +16,7 @@ struct memory_reads {
   std::vector<std::size_t> cuts = {};       // offsets in the input that no read goes past
   bool terminal = false;                    // input typed at a terminal
   bool ctrl_z_ends_input = false;           // as at the Windows console
+  std::optional<std::size_t> terminal_line_limit = std::nullopt;  // as at a terminal on Linux
 };
 
 class memory_stream final : public byte_stream {
@@ -37,6 +38,9 @@ class memory_stream final : public byte_stream {
   void write(std::string_view bytes) override { output.append(bytes); }
   bool ctrl_z_ends_input() const override { return reads_.ctrl_z_ends_input; }
   bool is_terminal() const override { return reads_.terminal; }
+  std::optional<std::size_t> terminal_line_limit() const override {
+    return reads_.terminal_line_limit;
+  }
 
   std::string output;  // everything written
 

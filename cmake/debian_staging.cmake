@@ -1,0 +1,17 @@
+# Run by CPack on its staging tree before packaging, to make it as Debian has packages: manual
+# pages and the changelog gzipped; the licence in the copyright file alone; the program without
+# the compiler's version note (.comment), which CPack's strip keeps.
+file(GLOB_RECURSE files "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/man/man1/*.1"
+     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/doc/*/changelog")
+foreach(file IN LISTS files)
+  execute_process(COMMAND gzip -9n "${file}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+file(GLOB_RECURSE licences "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/doc/*/LICENSE")
+if(licences)
+  file(REMOVE ${licences})
+endif()
+file(GLOB_RECURSE programs "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/bmi")
+foreach(program IN LISTS programs)
+  execute_process(COMMAND "${CPACK_BMI_OBJCOPY}" --remove-section=.comment "${program}"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
