@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,19 @@ TEST(Dialogue, FixturesGiveTheSameWhereverTheReadsEnd) {
     const outcome bytewise = run(memory_stream{input, {.most = 1}});
     EXPECT_TRUE(harness::same_text(bytewise.output, whole.output)) << "a byte at a time";
     EXPECT_EQ(bytewise.failed, whole.failed) << "a byte at a time";
+  }
+}
+
+// Every file in the fixture folder belongs to a fixture that runs: none is passed over.
+TEST(Fixtures, EveryFileThereBelongsToAFixtureThatRuns) {
+  std::set<std::string> names;
+  for (const auto& fixture : harness::all_fixtures()) names.insert(fixture.name);
+  for (const auto& entry : std::filesystem::directory_iterator{"."}) {
+    const auto& path = entry.path();
+    SCOPED_TRACE(path.string());
+    EXPECT_TRUE(path.extension() == ".in" || path.extension() == ".out" ||
+                path.extension() == ".status");
+    EXPECT_TRUE(names.contains(path.stem().string()));
   }
 }
 
