@@ -33,6 +33,17 @@ testing::AssertionResult same_number(std::optional<double> actual, std::optional
          << harness::show_number(actual) << " instead of " << harness::show_number(expected);
 }
 
+// The comparison that every conversion test rests on: bit for bit, but any NaN is a NaN.
+TEST(SameNumber, TellsZerosApartAndTakesAnyNaN) {
+  EXPECT_FALSE(harness::same_number(0.0, -0.0));
+  EXPECT_FALSE(harness::same_number(1.0, std::nextafter(1.0, 2.0)));
+  EXPECT_TRUE(harness::same_number(-0.0, -0.0));
+  EXPECT_TRUE(harness::same_number(std::nan(""), -std::nan("")));
+  EXPECT_FALSE(harness::same_number(std::nan(""), 0.0));
+  EXPECT_FALSE(harness::same_number(std::nullopt, 0.0));
+  EXPECT_TRUE(harness::same_number(std::nullopt, std::nullopt));
+}
+
 TEST(ParseNumber, Accepts) {
   const std::pair<std::string, double> cases[] = {
       // Signs, points, exponents.
