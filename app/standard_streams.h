@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/byte_stream.h"
+#include "app/utf8_from_utf16.h"
 
 namespace bmi {
 
@@ -28,6 +29,7 @@ class standard_streams final : public byte_stream {
  private:
   bool ctrl_z_ends_input_ = false;
   bool terminal_ = false;
+  utf8_from_utf16 console_text_;  // the Windows console's text, read as UTF-16
 };
 
 // The platform's line end: "\n", or "\r\n" on Windows.

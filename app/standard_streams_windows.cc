@@ -99,8 +99,21 @@ bool standard_streams::input_waiting() {
   });
 }
 
+// At a console, ReadFile would give bytes in the console's code page, which can look like UTF-8
+// and mean other characters: the console is read as UTF-16 and converted. Its code page is the
+// user's shell's too, and stays as it is.
 std::size_t standard_streams::read(std::span<char> into) {
   const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+  if (terminal_) {
+    return console_text_.read(into, [&](std::span<char16_t> units) -> std::size_t {
+      DWORD n = 0;
+      if (!::ReadConsoleW(input, units.data(), static_cast<DWORD>(units.size()), &n, nullptr)) {
+        throw failure{failure_kind::end_of_input,
+                      system_reason("cannot read standard input", ::GetLastError())};
+      }
+      return n;
+    });
+  }
   const auto size = static_cast<DWORD>(std::min(into.size(), largest_transfer));
   DWORD n = 0;
   if (::ReadFile(input, into.data(), size, &n, nullptr)) return n;

@@ -178,8 +178,8 @@ TEST(ParseNumber, Rejects) {
       std::string{"180\0", 4},
       "\uFEFF180",  // a byte-order mark
       "18\xC3\x28",
-      "\xD9\xA1",
-      "180\xC2\xA0",
+      "\xD9",     // an Arabic-Indic digit cut short
+      "180\xC2",  // a no-break space cut short
       "180\xA0",  // a Latin-1 no-break space is not white space here
       std::string{"\xA0"} + "180",
   };

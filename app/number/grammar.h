@@ -42,6 +42,9 @@ enum class scan_state : std::uint8_t {
   na,
   nan,
   after_nan,
+  // Between two pieces of a line that has gone beyond ASCII: the tables refuse every byte here,
+  // which sends the rest of the line the long way.
+  beyond_ascii,
   rejected,
   count
 };
@@ -199,5 +202,24 @@ constexpr scan_step step_after(scan_state now, byte_class cls) {
 }
 
 constexpr scan_result result_at(scan_state end) { return results[static_cast<std::size_t>(end)]; }
+
+// Whether the bytes that led to a state hold a digit.
+constexpr bool follows_a_digit(scan_state state) {
+  switch (state) {
+    case scan_state::integer:
+    case scan_state::integer_underscore:
+    case scan_state::point:
+    case scan_state::fraction:
+    case scan_state::fraction_underscore:
+    case scan_state::exponent_mark:
+    case scan_state::exponent_sign:
+    case scan_state::exponent:
+    case scan_state::exponent_underscore:
+    case scan_state::after_decimal:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace bmi

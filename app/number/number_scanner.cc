@@ -2,6 +2,9 @@
 #include "app/number/number_scanner.h"
 
 #include <limits>
+#include <utility>  // std::exchange
+
+#include "app/number/unicode_characters.h"
 
 namespace bmi {
 
@@ -11,38 +14,85 @@ constexpr std::int64_t exponent_limit = 100'000'000'000'000'000;  // 10^17
 
 }  // namespace
 
+inline bool number_scanner::step(char c, byte_class cls) {
+  const auto [next, action] = step_after(state_, cls);
+  switch (action) {
+    case scan_action::none:
+      if (next == scan_state::rejected) return false;
+      break;
+    case scan_action::sign:
+      negative_ = c == '-';
+      break;
+    case scan_action::integer_digit:
+    case scan_action::fraction_digit:
+      digits_.add(c, action == scan_action::fraction_digit);
+      break;
+    case scan_action::exponent_sign:
+      exponent_negative_ = c == '-';
+      break;
+    case scan_action::exponent_digit:
+      exponent_ = std::min(exponent_ * 10 + (c - '0'), exponent_limit);
+      break;
+  }
+  state_ = next;
+  return true;
+}
+
 void number_scanner::feed(std::string_view bytes) {
   if (seen_ < typed_.size()) {
     bytes.copy(typed_.data() + seen_, typed_.size() - static_cast<std::size_t>(seen_));
   }
   seen_ += bytes.size();
-  for (const char c : bytes) {
-    const auto [next, action] = step_after(state_, byte_classes[static_cast<unsigned char>(c)]);
-    state_ = next;
-    switch (action) {
-      case scan_action::none:
-        if (next == scan_state::rejected) return;
-        break;
-      case scan_action::sign:
-        negative_ = c == '-';
-        break;
-      case scan_action::integer_digit:
-      case scan_action::fraction_digit:
-        digits_.add(c, action == scan_action::fraction_digit);
-        break;
-      case scan_action::exponent_sign:
-        exponent_negative_ = c == '-';
-        break;
-      case scan_action::exponent_digit:
-        exponent_ = std::min(exponent_ * 10 + (c - '0'), exponent_limit);
-        break;
+  // ASCII runs through the tables alone; the first byte they refuse, and all after it, go the
+  // long way, which also finds the refusals that stand.
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const char c = bytes[at];
+    if (!step(c, byte_classes[static_cast<unsigned char>(c)])) {
+      return feed_beyond_ascii(bytes.substr(at));
     }
   }
 }
 
+void number_scanner::feed_beyond_ascii(std::string_view bytes) {
+  if (state_ == scan_state::beyond_ascii) {
+    state_ = held_state_;
+  } else if (follows_a_digit(state_)) {
+    digit_zero_ = U'0';  // the digits so far were ASCII ones
+  }
+  for (const char c : bytes) {
+    if (const auto character = decoder_.take(static_cast<unsigned char>(c))) {
+      take_character(*character);
+      if (state_ == scan_state::rejected) return;
+    }
+  }
+  held_state_ = std::exchange(state_, scan_state::beyond_ascii);
+}
+
+void number_scanner::take_character(char32_t c) {
+  bool taken = false;
+  if (c < 0x80) {
+    const auto ascii = static_cast<char>(c);
+    const auto cls = byte_classes[c];
+    taken = (cls != byte_class::digit || same_numbering_system(U'0')) && step(ascii, cls);
+  } else if (is_white_space(c)) {
+    taken = step(' ', byte_class::white_space);
+  } else if (const auto zero = digit_zero(c)) {
+    // Handed on as its ASCII digit, so that the value is that of the same number in ASCII.
+    taken = same_numbering_system(*zero) &&
+            step(static_cast<char>('0' + (c - *zero)), byte_class::digit);
+  }
+  if (!taken) state_ = scan_state::rejected;
+}
+
+bool number_scanner::same_numbering_system(char32_t zero) {
+  if (digit_zero_ == 0) digit_zero_ = zero;
+  return digit_zero_ == zero;
+}
+
 std::optional<double> number_scanner::finish() const {
+  if (decoder_.in_character()) return std::nullopt;  // the line ends inside a character
   double magnitude = 0;
-  switch (result_at(state_)) {
+  switch (result_at(state_ == scan_state::beyond_ascii ? held_state_ : state_)) {
     case scan_result::none:
       return std::nullopt;
     case scan_result::decimal:

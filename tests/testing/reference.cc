@@ -9,9 +9,64 @@
 #include <cstdlib>
 #include <regex>
 
+#include "app/number/unicode_tables.h"
+
 namespace bmi::reference {
 
+const std::u32string white_space =
+    U"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
+    U"\u200A\u2028\u2029\u202F\u205F\u3000";
+
+std::optional<std::u32string> decode_utf8(std::string_view line) {
+  std::u32string characters;
+  for (std::size_t at = 0; at < line.size();) {
+    const auto lead = static_cast<unsigned char>(line[at]);
+    const int length = lead < 0x80            ? 1
+                       : lead >> 5 == 0b110   ? 2
+                       : lead >> 4 == 0b1110  ? 3
+                       : lead >> 3 == 0b11110 ? 4
+                                              : 0;
+    if (length == 0 || at + static_cast<std::size_t>(length) > line.size()) return std::nullopt;
+    char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (int i = 1; i < length; ++i) {
+      const auto byte = static_cast<unsigned char>(line[at + static_cast<std::size_t>(i)]);
+      if (byte >> 6 != 0b10) return std::nullopt;
+      c = c << 6 | (byte & 0x3F);
+    }
+    constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};  // below: an overlong form
+    if (c < least[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
+    characters += c;
+    at += static_cast<std::size_t>(length);
+  }
+  return characters;
+}
+
 namespace {
+
+// The line in ASCII: each digit as its ASCII digit and white space as a space, or nothing where
+// it is not UTF-8, holds another character beyond ASCII, or digits of two scripts.
+std::optional<std::string> in_ascii(std::string_view line) {
+  const auto characters = decode_utf8(line);
+  if (!characters) return std::nullopt;
+  std::string ascii;
+  std::optional<char32_t> script;
+  for (const char32_t c : *characters) {
+    if (c < 0x80 && (c < '0' || c > '9')) {
+      ascii += static_cast<char>(c);
+      continue;
+    }
+    if (white_space.find(c) != std::u32string::npos) {
+      ascii += ' ';
+      continue;
+    }
+    const auto zero = std::find_if(unicode::digit_zeros.begin(), unicode::digit_zeros.end(),
+                                   [&](char32_t z) { return c >= z && c <= z + 9; });
+    if (zero == unicode::digit_zeros.end() || script.value_or(*zero) != *zero) return std::nullopt;
+    script = *zero;
+    ascii += static_cast<char>('0' + (c - *zero));
+  }
+  return ascii;
+}
 
 // The line without its white space and underscores, if it is a number of the grammar.
 std::optional<std::string> number_text(std::string_view line) {
@@ -32,13 +87,15 @@ std::optional<std::string> number_text(std::string_view line) {
 }  // namespace
 
 std::optional<double> c_library_number(std::string_view line) {
-  const auto text = number_text(line);
+  const auto ascii = in_ascii(line);
+  const auto text = ascii ? number_text(*ascii) : std::nullopt;
   if (!text) return std::nullopt;
   return std::strtod(text->c_str(), nullptr);
 }
 
 std::optional<double> number(std::string_view line) {
-  const auto text = number_text(line);
+  const auto ascii = in_ascii(line);
+  const auto text = ascii ? number_text(*ascii) : std::nullopt;
   if (!text) return std::nullopt;
   const bool negative = text->starts_with('-');
   const char* first = text->data() + (negative || text->starts_with('+') ? 1 : 0);

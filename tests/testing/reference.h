@@ -8,9 +8,17 @@
 
 namespace bmi::reference {
 
+// The characters of a line of UTF-8, or nothing where it is not well formed. Decoded by the bit
+// patterns first, then checked for overlong forms, surrogates and the range.
+std::optional<std::u32string> decode_utf8(std::string_view line);
+
+// The characters that Unicode gives White_Space, written out by hand.
+extern const std::u32string white_space;
+
 // The number a line holds, by a regular expression, then std::from_chars on the whole text
 // without underscores (the same on every platform), or the C library's infinity or zero
-// beyond the range of a double.
+// beyond the range of a double. Digits of another script and white space beyond ASCII are
+// read as their ASCII counterparts first, where all digits are of one script.
 std::optional<double> number(std::string_view line);
 
 // The same by the C library's strtod alone: correctly rounded in glibc, not in every C library

@@ -1,0 +1,31 @@
+// What a character beyond ASCII is to a number: a decimal digit of some script, white space, or
+// neither. The tables are Unicode's own, generated into unicode_tables.h.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+
+#include "app/number/unicode_tables.h"
+
+namespace bmi {
+
+// The zero of the run of ten decimal digits that c belongs to, which names its numbering system,
+// or nothing where c is not a decimal digit. The digit's value is c minus that zero.
+constexpr std::optional<char32_t> digit_zero(char32_t c) {
+  const auto& zeros = unicode::digit_zeros;
+  const auto after = std::upper_bound(zeros.begin(), zeros.end(), c);
+  if (after == zeros.begin() || c - after[-1] >= 10) return std::nullopt;
+  return after[-1];
+}
+
+// Whether c has Unicode's White_Space property.
+constexpr bool is_white_space(char32_t c) {
+  if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
+  const auto& ranges = unicode::white_space_ranges;
+  const auto after =
+      std::upper_bound(ranges.begin(), ranges.end(), c,
+                       [](char32_t code, const auto& range) { return code < range[0]; });
+  return after != ranges.begin() && c <= after[-1][1];
+}
+
+}  // namespace bmi
