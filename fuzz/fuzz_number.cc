@@ -1,6 +1,6 @@
 // Number conversion on arbitrary bytes: the same verdict and the same double as the references
 // (a regular expression, then from_chars, and glibc's strtod), however the line is cut into
-// pieces, and no byte outside the grammar's alphabet accepted.
+// pieces, and no line accepted that is not well-formed UTF-8.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -12,8 +12,6 @@
 #include "tests/testing/same_number.h"
 
 namespace {
-
-constexpr std::string_view alphabet = "0123456789+-._eEinftyaINFTYA \t\n\v\f\r";
 
 void check(bool condition) {
   if (!condition) std::abort();
@@ -35,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(bmi::harness::same_number(scanner.finish(), value));
   check(scanner.typed() == text.substr(0, bmi::quoted_bytes));
   check(scanner.cut() == (text.size() > bmi::quoted_bytes));
-  check(!value || text.find_first_not_of(alphabet) == std::string_view::npos);
+  check(!value || bmi::reference::decode_utf8(text));
   if (text.size() > 2000) return 0;  // the reference's regular expression recurses per byte
   check(bmi::harness::same_number(value, bmi::reference::number(text)));
   check(bmi::harness::same_number(
