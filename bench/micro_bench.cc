@@ -31,6 +31,16 @@ void scan_a_number(benchmark::State& state) {
 }
 BENCHMARK(scan_a_number);
 
+// The usual height in Arabic-Indic digits, decoded from UTF-8 on the scanner's long way.
+void scan_a_number_in_another_script(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string_view height = "\xD9\xA1\xD9\xA7\xD9\xA5.\xD9\xA3";  // 175.3
+    benchmark::DoNotOptimize(height);
+    benchmark::DoNotOptimize(bmi::parse_number(height));
+  }
+}
+BENCHMARK(scan_a_number_in_another_script);
+
 void report_an_index(benchmark::State& state) {
   const double BMI = bmi::compute_BMI(175.3, 68.4);
   for (auto _ : state) {

@@ -45,7 +45,7 @@ enum class scan_state : std::uint8_t {
   // Between two pieces of a line that has gone beyond ASCII: the tables refuse every byte here,
   // which sends the rest of the line the long way.
   beyond_ascii,
-  rejected,
+  rejected,  // not a number, whatever follows
   count
 };
 
@@ -69,6 +69,7 @@ enum class byte_class : std::uint8_t {
 
 // What a byte adds to the number, besides moving the scan to its next state.
 enum class scan_action : std::uint8_t {
+  refuse,  // nothing: the byte is not the grammar's here, and the scan stays where it is
   none,
   sign,            // the number's sign
   integer_digit,   // a digit before the point
@@ -79,7 +80,7 @@ enum class scan_action : std::uint8_t {
 
 struct scan_step {
   scan_state next = scan_state::rejected;
-  scan_action action = scan_action::none;
+  scan_action action = scan_action::refuse;
 };
 
 // What the number is when the line ends in a state: none where that is not a number.
@@ -108,14 +109,19 @@ inline constexpr auto byte_classes = [] {
   return classes;
 }();
 
-// The grammar: the step for each state and byte class; every step not listed rejects.
+// The grammar: the step for each state and byte class; every step not listed refuses the byte.
+// A refused byte ends the scan, unless it begins a character beyond ASCII that the scanner
+// reads the long way.
 inline constexpr auto transitions = [] {
   using state = scan_state;
   using action = scan_action;
   constexpr auto states = static_cast<std::size_t>(state::count);
   constexpr auto classes = static_cast<std::size_t>(byte_class::count);
   std::array<std::array<scan_step, classes>, states> next{};
-  for (auto& row : next) row.fill(scan_step{});  // g++ 12 leaves all rows but the first zero
+  // Filled row by row: g++ 12 leaves all rows but the first zero.
+  for (std::size_t from = 0; from < states; ++from) {
+    next[from].fill({static_cast<state>(from), action::refuse});
+  }
   const auto on = [&](state from, byte_class cls, state to, action add = action::none) {
     next[static_cast<std::size_t>(from)][static_cast<std::size_t>(cls)] = {to, add};
   };

@@ -16,9 +16,11 @@ constexpr std::int64_t exponent_limit = 100'000'000'000'000'000;  // 10^17
 
 inline bool number_scanner::step(char c, byte_class cls) {
   const auto [next, action] = step_after(state_, cls);
+  state_ = next;
   switch (action) {
+    case scan_action::refuse:
+      return false;
     case scan_action::none:
-      if (next == scan_state::rejected) return false;
       break;
     case scan_action::sign:
       negative_ = c == '-';
@@ -34,7 +36,6 @@ inline bool number_scanner::step(char c, byte_class cls) {
       exponent_ = std::min(exponent_ * 10 + (c - '0'), exponent_limit);
       break;
   }
-  state_ = next;
   return true;
 }
 
@@ -46,14 +47,14 @@ void number_scanner::feed(std::string_view bytes) {
   // ASCII runs through the tables alone; the first byte they refuse, and all after it, go the
   // long way, which also finds the refusals that stand.
   for (std::size_t at = 0; at < bytes.size(); ++at) {
-    const char c = bytes[at];
-    if (!step(c, byte_classes[static_cast<unsigned char>(c)])) {
+    if (!step(bytes[at], byte_classes[static_cast<unsigned char>(bytes[at])])) {
       return feed_beyond_ascii(bytes.substr(at));
     }
   }
 }
 
-void number_scanner::feed_beyond_ascii(std::string_view bytes) {
+// Out of line: inlined, it takes registers from the ASCII loop above and slows it.
+[[gnu::noinline]] void number_scanner::feed_beyond_ascii(std::string_view bytes) {
   if (state_ == scan_state::beyond_ascii) {
     state_ = held_state_;
   } else if (follows_a_digit(state_)) {
@@ -90,9 +91,13 @@ bool number_scanner::same_numbering_system(char32_t zero) {
 }
 
 std::optional<double> number_scanner::finish() const {
-  if (decoder_.in_character()) return std::nullopt;  // the line ends inside a character
+  scan_state end = state_;
+  if (end == scan_state::beyond_ascii) {
+    if (decoder_.in_character()) return std::nullopt;  // the line ends inside a character
+    end = held_state_;
+  }
   double magnitude = 0;
-  switch (result_at(state_ == scan_state::beyond_ascii ? held_state_ : state_)) {
+  switch (result_at(end)) {
     case scan_result::none:
       return std::nullopt;
     case scan_result::decimal:
