@@ -58,21 +58,30 @@ std::string read_all(utf16_console& console, std::size_t buffer) {
   return bytes;
 }
 
-// Pairs of surrogates wherever the reads cut them, and every buffer from the smallest: each read
-// asks for at most a third of the buffer and never writes past it.
+// Pairs of surrogates wherever the reads cut them, characters at the edges of each length of
+// UTF-8, and lone surrogates before the longest characters, read into every buffer from the
+// smallest: each read asks for at most a third of the buffer and never writes past it. The bytes
+// are checked by the reference's own decoding, and the lone surrogates' bytes as written out.
 TEST(Utf8FromUtf16, JoinsPairsWhereverTheReadsEnd) {
-  const std::u16string text = u"1\U0001E951\U0001E950\u0661 \u00A0\U0010FFFF\U00010000x\r\n";
-  const std::string expected =
-      harness::utf8(U"1\U0001E951\U0001E950\u0661 \u00A0\U0010FFFF\U00010000x\r\n");
-  for (std::size_t most = 1; most <= text.size(); ++most) {
-    for (const std::size_t buffer :
-         {utf8_from_utf16::most_bytes(1), std::size_t{7}, std::size_t{8},
-          utf8_from_utf16::most_bytes(2), std::size_t{64}, console::buffer_size}) {
-      SCOPED_TRACE(testing::Message() << most << " units a read, a buffer of " << buffer);
-      utf16_console console{text, most};
-      EXPECT_EQ(read_all(console, buffer), expected);
-      EXPECT_FALSE(console.overflowed);
-      EXPECT_LE(*std::max_element(console.asked.begin(), console.asked.end()), buffer / 3);
+  const std::pair<std::u16string, std::string> cases[] = {
+      {u"1\U0001E951\U0001E950\u0661 \u00A0\U0010FFFF\U00010000x\r\n",
+       harness::utf8(U"1\U0001E951\U0001E950\u0661 \u00A0\U0010FFFF\U00010000x\r\n")},
+      {u"\u007F\u0080\u07FF\u0800\uFFFF\U00010000\U0010FFFF",
+       "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+      {u"a\xD800\u0800\u0800\xDBFF\uFFFF\uFFFF",
+       "a\xED\xA0\x80\xE0\xA0\x80\xE0\xA0\x80\xED\xAF\xBF\xEF\xBF\xBF\xEF\xBF\xBF"},
+  };
+  for (const auto& [text, expected] : cases) {
+    for (std::size_t most = 1; most <= text.size(); ++most) {
+      for (const std::size_t buffer :
+           {utf8_from_utf16::most_bytes(1), std::size_t{7}, std::size_t{8},
+            utf8_from_utf16::most_bytes(2), std::size_t{64}, console::buffer_size}) {
+        SCOPED_TRACE(testing::Message() << most << " units a read, a buffer of " << buffer);
+        utf16_console console{text, most};
+        EXPECT_EQ(read_all(console, buffer), expected);
+        EXPECT_FALSE(console.overflowed);
+        EXPECT_LE(*std::max_element(console.asked.begin(), console.asked.end()), buffer / 3);
+      }
     }
   }
 }
