@@ -100,10 +100,10 @@ TEST(Utf8Decoder, AgreesWithTheReferenceOnEveryShortString) {
       ASSERT_EQ(decode(line), reference::decode_utf8(line)) << testing::PrintToString(line);
     }
   }
-  const unsigned char edges[] = {0x00, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xFF};
+  const std::uint32_t edges[] = {0x00, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xFF};
   for (std::uint32_t first_two = 0; first_two < 0x10000; first_two += stride) {
-    for (const unsigned char third : edges) {
-      for (const unsigned char fourth : edges) {
+    for (const std::uint32_t third : edges) {
+      for (const std::uint32_t fourth : edges) {
         const std::string line = bytes_of(first_two << 16 | third << 8 | fourth, 4);
         ASSERT_EQ(decode(line), reference::decode_utf8(line)) << testing::PrintToString(line);
       }
