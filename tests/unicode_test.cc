@@ -61,7 +61,7 @@ TEST(UnicodeCharacters, EveryCodePointIsWhatTheDataSays) {
       if (c >= z && c - z < 10) zero = z;
     }
     ASSERT_EQ(digit_zero(c), zero) << std::hex << static_cast<std::uint32_t>(c);
-    ASSERT_EQ(is_white_space(c), reference::white_space.find(c) != std::u32string::npos)
+    ASSERT_EQ(is_white_space(c), reference::white_space.find(c) != std::u32string_view::npos)
         << std::hex << static_cast<std::uint32_t>(c);
     digits += zero.has_value();
   }
@@ -185,28 +185,41 @@ TEST(UnicodeNumber, DigitsOfTwoScriptsAreRejected) {
   }
 }
 
+// The line with each ~ of a pattern replaced by a character.
+std::string put(std::string_view pattern, char32_t c) {
+  std::string line;
+  for (const char byte : pattern) {
+    if (byte == '~') {
+      line += utf8({&c, 1});
+    } else {
+      line += byte;
+    }
+  }
+  return line;
+}
+
 // Unicode's white space is taken before and after a number, never inside it; the characters
 // that look like it are refused everywhere.
 TEST(UnicodeNumber, WhiteSpaceOnlyAroundTheNumber) {
+  constexpr std::string_view around[] = {"~180", "180~", "~180~", "~~+180.~",
+                                         "~\u0661\u0668\u0660~"};
+  constexpr std::string_view inside[] = {"~", "~~", "1~80", "-~180", "1e~2", "inf~inity", "~.~"};
+  constexpr std::string_view anywhere[] = {"~", "~180", "180~", " ~ 180", "1~80"};
   const char32_t look_alikes[] = {U'\u200B', U'\uFEFF', U'\u180E', U'\u200E', U'\u200F', U'\u2060',
                                   U'\u00AD', U'\x1C',   U'\x1D',   U'\x1E',   U'\x1F'};
   for (const char32_t c : reference::white_space) {
-    const std::string s = utf8({&c, 1});
     SCOPED_TRACE(testing::Message() << std::hex << static_cast<std::uint32_t>(c));
-    for (const std::string& line : {s + "180", "180" + s, s + "180" + s, s + s + "+180." + s,
-                                    s + utf8(U"\u0661\u0668\u0660") + s}) {
-      EXPECT_TRUE(same_number(parse_number(line), 180)) << line;
+    for (const std::string_view pattern : around) {
+      EXPECT_TRUE(same_number(parse_number(put(pattern, c)), 180)) << pattern;
     }
-    for (const std::string& line : {s, s + s, "1" + s + "80", "-" + s + "180", "1e" + s + "2",
-                                    "inf" + s + "inity", s + "." + s}) {
-      EXPECT_EQ(parse_number(line), std::nullopt) << line;
+    for (const std::string_view pattern : inside) {
+      EXPECT_EQ(parse_number(put(pattern, c)), std::nullopt) << pattern;
     }
   }
   for (const char32_t c : look_alikes) {
-    const std::string s = utf8({&c, 1});
     SCOPED_TRACE(testing::Message() << std::hex << static_cast<std::uint32_t>(c));
-    for (const std::string& line : {s, s + "180", "180" + s, " " + s + " 180", "1" + s + "80"}) {
-      EXPECT_EQ(parse_number(line), std::nullopt) << line;
+    for (const std::string_view pattern : anywhere) {
+      EXPECT_EQ(parse_number(put(pattern, c)), std::nullopt) << pattern;
     }
   }
 }
@@ -317,7 +330,8 @@ TEST(UnicodeNumber, ManyDigitsDecideAsInAscii) {
   const std::string tie = "1.00000000000000011102230246251565404236316680908203125";
   for (const char32_t zero : {U'\u0660', U'\U0001E950'}) {
     for (const std::string last : {"", "1"}) {
-      const std::string ascii = tie + std::string(1000, '0') + last;
+      std::string ascii = tie;
+      ascii.append(1000, '0').append(last);
       EXPECT_TRUE(same_number(parse_number(utf8(in_script(ascii, zero))), parse_number(ascii)));
     }
   }

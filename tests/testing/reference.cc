@@ -13,10 +13,6 @@
 
 namespace bmi::reference {
 
-const std::u32string white_space =
-    U"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
-    U"\u200A\u2028\u2029\u202F\u205F\u3000";
-
 std::optional<std::u32string> decode_utf8(std::string_view line) {
   std::u32string characters;
   for (std::size_t at = 0; at < line.size();) {
@@ -55,7 +51,7 @@ std::optional<std::string> in_ascii(std::string_view line) {
       ascii += static_cast<char>(c);
       continue;
     }
-    if (white_space.find(c) != std::u32string::npos) {
+    if (white_space.find(c) != std::u32string_view::npos) {
       ascii += ' ';
       continue;
     }

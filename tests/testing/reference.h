@@ -13,7 +13,9 @@ namespace bmi::reference {
 std::optional<std::u32string> decode_utf8(std::string_view line);
 
 // The characters that Unicode gives White_Space, written out by hand.
-extern const std::u32string white_space;
+inline constexpr std::u32string_view white_space =
+    U"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
+    U"\u200A\u2028\u2029\u202F\u205F\u3000";
 
 // The number a line holds, by a regular expression, then std::from_chars on the whole text
 // without underscores (the same on every platform), or the C library's infinity or zero
