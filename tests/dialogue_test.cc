@@ -12,6 +12,7 @@
 
 #include "bmi/bmi.h"
 #include "tests/testing/fixtures.h"
+#include "tests/testing/in_process.h"
 #include "tests/testing/memory_stream.h"
 #include "tests/testing/same_text.h"
 #include "tests/testing/transcript.h"
@@ -19,30 +20,9 @@
 namespace bmi {
 namespace {
 
-// What a run leaves: its output, and the failure that ended it, if one did.
-struct outcome {
-  std::string output;
-  std::optional<failure_kind> failed;
-  std::string detail;
-  bool operator==(const outcome&) const = default;
-};
+using harness::outcome;
 
-void PrintTo(const outcome& run, std::ostream* out) {
-  *out << '"' << run.output << "\" "
-       << (run.failed ? info(*run.failed).name : std::string_view{"no failure"}) << ' '
-       << run.detail;
-}
-
-outcome run(memory_stream stream) {
-  console console{stream, "\n"};
-  try {
-    run_dialogue(console);
-    return {stream.output, std::nullopt, ""};
-  } catch (const failure& failure) {
-    console.flush();
-    return {stream.output, failure.kind(), std::string{failure.detail()}};
-  }
-}
+outcome run(memory_stream stream) { return harness::run_in_process(std::move(stream)); }
 
 // Each fixture in two pieces, at every place the first read can end, and one byte at a time:
 // reads that end inside a line, between a carriage return and its line feed, inside the bytes

@@ -16,22 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/testing/number_check.h"
 #include "tests/testing/parse_number.h"
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"  // emulator
-#include "tests/testing/same_number.h"
 
 namespace bmi {
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-testing::AssertionResult same_number(std::optional<double> actual, std::optional<double> expected) {
-  if (harness::same_number(actual, expected)) return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << harness::show_number(actual) << " instead of " << harness::show_number(expected);
-}
+using harness::number_is;
 
 // The comparison that every conversion test rests on: bit for bit, but any NaN is a NaN.
 TEST(SameNumber, TellsZerosApartAndTakesAnyNaN) {
@@ -115,7 +111,7 @@ TEST(ParseNumber, Accepts) {
   };
   for (const auto& [text, value] : cases) {
     SCOPED_TRACE(std::string_view{text}.substr(0, 100));
-    EXPECT_TRUE(same_number(parse_number(text), value));
+    EXPECT_TRUE(number_is(parse_number(text), value));
   }
   EXPECT_TRUE(std::isnan(parse_number("nan").value_or(0)));
   EXPECT_TRUE(std::isnan(parse_number("-NaN").value_or(0)));
@@ -209,10 +205,9 @@ TEST(ParseNumber, EveryByteAfterEveryStepAsTheReferenceHasIt) {
       for (const auto after : afters) {
         const std::string text = std::string{step} + static_cast<char>(byte) + std::string{after};
         const auto expected = reference::number(text);
-        ASSERT_TRUE(same_number(scan(text), expected)) << testing::PrintToString(text);
+        ASSERT_TRUE(number_is(scan(text), expected)) << testing::PrintToString(text);
         const auto short_form = parse_short_decimal(text);
-        ASSERT_TRUE(!short_form || same_number(short_form, expected))
-            << testing::PrintToString(text);
+        ASSERT_TRUE(!short_form || number_is(short_form, expected)) << testing::PrintToString(text);
       }
     }
   }
@@ -231,11 +226,11 @@ TEST(ParseNumber, ADroppedDigitCountsWhereverItStands) {
             kept + std::string(zeros_before, '0') + digit + std::string(zeros_after, '0') + "e0";
         SCOPED_TRACE(testing::Message()
                      << zeros_before << " zeros, " << digit << ", " << zeros_after << " zeros");
-        EXPECT_TRUE(same_number(parse_number(text), 0x1.0000000000001p0));
+        EXPECT_TRUE(number_is(parse_number(text), 0x1.0000000000001p0));
       }
     }
     // Without it, the tie goes to the even one.
-    EXPECT_TRUE(same_number(parse_number(kept + std::string(zeros_before, '0')), 1));
+    EXPECT_TRUE(number_is(parse_number(kept + std::string(zeros_before, '0')), 1));
   }
 }
 
@@ -262,7 +257,7 @@ TEST(ParseShortDecimal, TakesEveryFormOfUpToEightBytesAsFromCharsReadsIt) {
         double expected = 0;
         const auto [end, error] = std::from_chars(line.data(), line.data() + size, expected);
         const auto value = parse_short_decimal(line);
-        if (end != line.data() + size || error != std::errc{} || !same_number(value, expected)) {
+        if (end != line.data() + size || error != std::errc{} || !number_is(value, expected)) {
           FAIL() << line << ": " << testing::PrintToString(value) << " instead of " << expected;
         }
       }
@@ -309,10 +304,10 @@ TEST(ExactMidpoint, IsHalfwayBetweenTwoDoubles) {
   EXPECT_EQ(exact_midpoint(std::uint64_t{1} << 52, -52),
             "100000000000000011102230246251565404236316680908203125e-53");
   // Ties go to the even one: below the largest double, and about the smallest ones.
-  EXPECT_TRUE(same_number(parse_number(exact_midpoint((std::uint64_t{1} << 53) - 2, 971)),
-                          std::nextafter(std::numeric_limits<double>::max(), 0.0)));
-  EXPECT_TRUE(same_number(parse_number(exact_midpoint(0, -1074)), 0));
-  EXPECT_TRUE(same_number(parse_number(exact_midpoint(1, -1074)), 0x1p-1073));
+  EXPECT_TRUE(number_is(parse_number(exact_midpoint((std::uint64_t{1} << 53) - 2, 971)),
+                        std::nextafter(std::numeric_limits<double>::max(), 0.0)));
+  EXPECT_TRUE(number_is(parse_number(exact_midpoint(0, -1074)), 0));
+  EXPECT_TRUE(number_is(parse_number(exact_midpoint(1, -1074)), 0x1p-1073));
 }
 
 // Random texts in and around the grammar, checked against the reference.
@@ -383,7 +378,7 @@ TEST(ParseNumber, MatchesTheReferenceOnRandomTexts) {
   text_generator generate;
   for (int i = 0; i < 30000; ++i) {
     const std::string text = i % 3 ? generate.number() : generate.scramble();
-    ASSERT_TRUE(same_number(parse_number(text), reference::number(text))) << '"' << text << '"';
+    ASSERT_TRUE(number_is(parse_number(text), reference::number(text))) << '"' << text << '"';
   }
 }
 

@@ -10,11 +10,11 @@
 #include "app/number/number_scanner.h"
 #include "app/number/unicode_characters.h"
 #include "app/number/utf8_decoder.h"
+#include "tests/testing/number_check.h"
 #include "tests/testing/parse_number.h"
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"  // emulator
-#include "tests/testing/same_number.h"
 #include "tests/testing/utf8.h"
 
 namespace bmi {
@@ -23,11 +23,7 @@ namespace {
 using harness::utf8;
 const auto& zeros = unicode::digit_zeros;
 
-testing::AssertionResult same_number(std::optional<double> actual, std::optional<double> expected) {
-  if (harness::same_number(actual, expected)) return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << harness::show_number(actual) << " instead of " << harness::show_number(expected);
-}
+using harness::number_is;
 
 // The ASCII text with each digit written in the script whose digits start at zero.
 std::u32string in_script(std::string_view ascii, char32_t zero) {
@@ -159,7 +155,7 @@ TEST(UnicodeNumber, EveryDigitOfEveryScriptReadsAsItsAsciiDigit) {
   for (const char32_t zero : zeros) {
     for (const std::string_view form : forms) {
       const std::string line = utf8(in_script(form, zero));
-      EXPECT_TRUE(same_number(parse_number(line), parse_number(form)))
+      EXPECT_TRUE(number_is(parse_number(line), parse_number(form)))
           << std::hex << static_cast<std::uint32_t>(zero) << ": " << line;
     }
   }
@@ -210,7 +206,7 @@ TEST(UnicodeNumber, WhiteSpaceOnlyAroundTheNumber) {
   for (const char32_t c : reference::white_space) {
     SCOPED_TRACE(testing::Message() << std::hex << static_cast<std::uint32_t>(c));
     for (const std::string_view pattern : around) {
-      EXPECT_TRUE(same_number(parse_number(put(pattern, c)), 180)) << pattern;
+      EXPECT_TRUE(number_is(parse_number(put(pattern, c)), 180)) << pattern;
     }
     for (const std::string_view pattern : inside) {
       EXPECT_EQ(parse_number(put(pattern, c)), std::nullopt) << pattern;
@@ -246,7 +242,7 @@ TEST(UnicodeNumber, PunctuationIsAsciiAlone) {
       {U"\u0661\u0668\u0660\uFF3F\u0665", std::nullopt},  // a fullwidth low line
   };
   for (const auto& [text, value] : cases) {
-    EXPECT_TRUE(same_number(parse_number(utf8(text)), value)) << utf8(text);
+    EXPECT_TRUE(number_is(parse_number(utf8(text)), value)) << utf8(text);
   }
 }
 
@@ -306,7 +302,7 @@ TEST(UnicodeNumber, PiecesGiveWhatTheWholeLineGives) {
   for (const std::string& line : lines_beyond_ascii()) {
     SCOPED_TRACE(line);
     const auto [value, typed, cut] = scan({line});
-    EXPECT_TRUE(same_number(value, reference::number(line)));
+    EXPECT_TRUE(number_is(value, reference::number(line)));
     EXPECT_EQ(typed, line.substr(0, quoted_bytes));
     const std::string_view whole = line;
     std::vector<std::string_view> bytes;
@@ -317,7 +313,7 @@ TEST(UnicodeNumber, PiecesGiveWhatTheWholeLineGives) {
     }
     for (const auto& pieces : feeds) {
       const auto [piece_value, piece_typed, piece_cut] = scan(pieces);
-      ASSERT_TRUE(same_number(piece_value, value)) << pieces.size() << " pieces";
+      ASSERT_TRUE(number_is(piece_value, value)) << pieces.size() << " pieces";
       ASSERT_EQ(piece_typed, typed);
       ASSERT_EQ(piece_cut, cut);
     }
@@ -332,7 +328,7 @@ TEST(UnicodeNumber, ManyDigitsDecideAsInAscii) {
     for (const std::string last : {"", "1"}) {
       std::string ascii = tie;
       ascii.append(1000, '0').append(last);
-      EXPECT_TRUE(same_number(parse_number(utf8(in_script(ascii, zero))), parse_number(ascii)));
+      EXPECT_TRUE(number_is(parse_number(utf8(in_script(ascii, zero))), parse_number(ascii)));
     }
   }
 }
@@ -364,7 +360,7 @@ TEST(UnicodeNumber, MatchesTheReferenceOnRandomTexts) {
     }
     std::string line = utf8(text);
     if (random.below(8) == 0) line.pop_back();  // perhaps cutting a character
-    ASSERT_TRUE(same_number(parse_number(line), reference::number(line))) << line;
+    ASSERT_TRUE(number_is(parse_number(line), reference::number(line))) << line;
   }
 }
 

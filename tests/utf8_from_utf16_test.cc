@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "app/console.h"
-#include "app/dialogue.h"
-#include "bmi/bmi.h"
+#include "tests/testing/in_process.h"
 #include "tests/testing/memory_stream.h"
 #include "tests/testing/parse_number.h"
 #include "tests/testing/utf8.h"
@@ -107,17 +106,6 @@ TEST(Utf8FromUtf16, WritesALoneSurrogateAsBytesThatNoNumberTakes) {
   }
 }
 
-std::string dialogue(byte_stream& stream) {
-  console console{stream, "\r\n"};
-  try {
-    run_dialogue(console);
-  } catch (const failure& failure) {
-    console.flush();
-    return std::string{info(failure.kind()).name} + ": " + std::string{failure.detail()};
-  }
-  return "";
-}
-
 // Typed in another script at the console, the answers read as their ASCII twins do; a line of
 // Ctrl-Z ends the input as before.
 TEST(Utf8FromUtf16, TheDialogueReadsTheConsolesDigits) {
@@ -128,12 +116,9 @@ TEST(Utf8FromUtf16, TheDialogueReadsTheConsolesDigits) {
       {u"\uFF11\uFF18\uFF10\u3000\r\n\x1A\r\n", "180\r\n\x1A\r\n"},
   };
   for (const auto& [typed, ascii] : cases) {
-    memory_stream ascii_console{ascii, windows_console()};
-    const std::string expected = dialogue(ascii_console);
+    const auto expected = harness::run_in_process(memory_stream{ascii, windows_console()}, "\r\n");
     for (std::size_t most = 1; most <= typed.size(); ++most) {
-      utf16_console console{typed, most};
-      EXPECT_EQ(dialogue(console), expected) << most;
-      EXPECT_EQ(console.output, ascii_console.output) << most;
+      EXPECT_EQ(harness::run_in_process(utf16_console{typed, most}, "\r\n"), expected) << most;
     }
   }
 }

@@ -64,7 +64,7 @@ std::optional<std::string> in_ascii(std::string_view line) {
   return ascii;
 }
 
-// The line without its white space and underscores, if it is a number of the grammar.
+// The line in ASCII without its white space and underscores, if it is a number of the grammar.
 std::optional<std::string> number_text(std::string_view line) {
   static const std::regex grammar{
       "[ \t\n\v\f\r]*[+-]?"
@@ -72,10 +72,9 @@ std::optional<std::string> number_text(std::string_view line) {
       "|inf|infinity|nan)"
       "[ \t\n\v\f\r]*",
       std::regex::icase};
-  const std::string text{line};
-  if (!std::regex_match(text, grammar)) return std::nullopt;
-  std::string digits = text;
-  std::erase_if(digits,
+  auto digits = in_ascii(line);
+  if (!digits || !std::regex_match(*digits, grammar)) return std::nullopt;
+  std::erase_if(*digits,
                 [](char c) { return c == '_' || std::isspace(static_cast<unsigned char>(c)); });
   return digits;
 }
@@ -83,15 +82,13 @@ std::optional<std::string> number_text(std::string_view line) {
 }  // namespace
 
 std::optional<double> c_library_number(std::string_view line) {
-  const auto ascii = in_ascii(line);
-  const auto text = ascii ? number_text(*ascii) : std::nullopt;
+  const auto text = number_text(line);
   if (!text) return std::nullopt;
   return std::strtod(text->c_str(), nullptr);
 }
 
 std::optional<double> number(std::string_view line) {
-  const auto ascii = in_ascii(line);
-  const auto text = ascii ? number_text(*ascii) : std::nullopt;
+  const auto text = number_text(line);
   if (!text) return std::nullopt;
   const bool negative = text->starts_with('-');
   const char* first = text->data() + (negative || text->starts_with('+') ? 1 : 0);
