@@ -1,27 +1,39 @@
 // One pass after another.
 #include "app/dialogue.h"
 
+#include <cstdint>
 #include <utility>  // std::exchange
 
 #include "app/failure_text.h"
-#include "app/number/number_scanner.h"
-#include "app/number/short_decimal.h"
+#include "app/line_quote.h"
 #include "bmi/bmi.h"
+#include "number/number_reader.h"
 
 namespace bmi {
 
 namespace {
 
+constexpr std::string_view height_prompt = "Enter height in cm: ";
+constexpr std::string_view weight_prompt = "Enter weight in kg: ";
+constexpr std::string_view separator = "------------------------------";
+constexpr std::string_view repeat_prompt = "-> do you want to perform another password? (y/n)";
+constexpr std::string_view farewell = "program exited";
+
+// The most bytes that a pass writes, the farewell included: its room is made once.
+constexpr std::size_t most_pass_bytes = height_prompt.size() + weight_prompt.size() +
+                                        separator.size() + report_t::most_bytes +
+                                        repeat_prompt.size() + farewell.size() +
+                                        (1 + report_t::most_lines + 1) * console::longest_line_end;
+static_assert(most_pass_bytes <= console::buffer_size);
+
 // The readers of one pass are inline: not dead words in an unnamed namespace, but what makes
 // g++ inline them into the loop (about 80 instructions a pass fewer, by callgrind).
 
-[[noreturn]] void input_ended_before(std::string_view answer) {
-  throw failure{failure_kind::end_of_input, input_ended_before_detail(answer)};
-}
-
-// Starts the line of an answer, or fails naming the answer that the input ended at.
-inline void begin_answer(console& console, std::string_view answer) {
-  if (!console.next_line()) input_ended_before(answer);
+// Starts the line of an answer, or fails naming what was asked for where the input ended.
+inline void begin_answer(console& console, std::string_view asked_for) {
+  if (!console.next_line()) {
+    throw failure{failure_kind::end_of_input, input_ended_before_detail(asked_for)};
+  }
 }
 
 // Whether the answer to the repeat question is n or N alone; the rest of a longer answer is
@@ -30,10 +42,7 @@ inline bool answer_is_no(console& console) {
   begin_answer(console, "answer to the repeat question");
   // The usual answer, one byte, taken in the pass that finds its line end.
   bool first_byte = true;
-  const auto take = [&](char c) {
-    return c != '\n' && c != '\r' && std::exchange(first_byte, false);
-  };
-  if (const auto line = console.take_line(take)) {
+  if (const auto line = console.take_line([&](char) { return std::exchange(first_byte, false); })) {
     return *line == "n" || *line == "N";
   }
   std::size_t length = 0;
@@ -45,54 +54,59 @@ inline bool answer_is_no(console& console) {
   return length == 1 && (first == 'n' || first == 'N');
 }
 
-// A line scanned piece by piece as its bytes arrive, from its first piece on.
-double scan_number(console& console, std::string_view answer, std::string_view first) {
-  number_scanner scanner;
-  scanner.feed(first);
-  for (std::string_view piece; scanner.wants_more() && !(piece = console.read_more()).empty();) {
-    scanner.feed(piece);
+// The number of a line that the usual short form did not take, read from its start: the line
+// itself when it was taken whole, and its pieces from the console otherwise.
+double scan_number(console& console, std::string_view asked_for,
+                   std::optional<std::string_view> whole_line) {
+  number_reader reader;
+  line_quote quote;
+  std::uint64_t length = 0;
+  for (std::string_view piece = whole_line ? *whole_line : console.read_more();
+       !piece.empty() && (reader.wants_more() || quote.wants_more()); piece = console.read_more()) {
+    if (reader.wants_more()) reader.feed(piece);
+    if (quote.wants_more()) quote.add(piece);
+    length += piece.size();
   }
-  const auto number = scanner.finish();
+  const auto number = reader.finish();
   // A line as long as the terminal keeps may have lost its end: a number that it is not.
-  if (const auto limit = console.terminal_line_limit();
-      number && limit && scanner.length() >= *limit) {
-    throw failure{failure_kind::not_a_number, cut_by_terminal_detail(answer, *limit)};
+  if (const auto limit = console.terminal_line_limit(); number && limit && length >= *limit) {
+    throw failure{failure_kind::not_a_number, cut_by_terminal_detail(asked_for, *limit)};
   }
   if (number) return *number;
   throw failure{failure_kind::not_a_number,
-                not_a_number_detail(answer, scanner.typed(), scanner.cut())};
+                not_a_number_detail(asked_for, quote.bytes(), quote.cut())};
 }
 
-// Writes prompt, reads a line and converts it; answer names what is asked for ("height") in a
+// Writes prompt, reads a line and converts it; asked_for names the answer ("height") in a
 // failure's report. Throws failure{not_a_number} (quoting the line's first bytes as typed),
-// failure{end_of_input} or failure{write_error}.
-inline double read_number(console& console, std::string_view prompt, std::string_view answer) {
+// failure{end_of_input}, failure{read_error} or failure{write_error}.
+inline double read_number(console& console, std::string_view prompt, std::string_view asked_for) {
   console.write(prompt);
-  begin_answer(console, answer);
-  // The usual answer, a short decimal, taken in the pass that finds its line end.
-  short_decimal_reader usual;
+  begin_answer(console, asked_for);
+  number_reader usual;  // apart from the long way's, so that it stays in registers
   const auto line = console.take_line([&](char c) { return usual.take(c); });
   if (line) {
-    if (const auto number = usual.value()) return *number;
+    if (const auto number = usual.short_number()) return *number;
   }
-  return scan_number(console, answer, line.value_or(std::string_view{}));
+  return scan_number(console, asked_for, line);
 }
 
 }  // namespace
 
 int run_dialogue(console& console) {
   for (;;) {
-    const double height = read_number(console, "Enter height in cm: ", "height");
-    const double weight = read_number(console, "Enter weight in kg: ", "weight");
-    console.write_line("------------------------------");
+    console.make_room(most_pass_bytes);
+    const double height = read_number(console, height_prompt, "height");
+    const double weight = read_number(console, weight_prompt, "weight");
+    console.write_line(separator);
     const double BMI = compute_BMI(height, weight);
     const report_t report = report_lines(BMI, categorize_BMI(BMI));
     if (report.error_line) console.write_line(*report.error_line);
     console.write_line(report.result_line());
-    console.write("-> do you want to perform another password? (y/n)");
+    console.write(repeat_prompt);
     if (answer_is_no(console)) break;
   }
-  console.write_line("program exited");
+  console.write_line(farewell);
   console.flush();
   return 0;
 }

@@ -3,14 +3,14 @@
 
 #include <string_view>
 
-#include "app/console.h"
+#include "console/console.h"
 
 namespace bmi {
 
 // Runs passes until the answer to the repeat question is exactly "n" or "N", then says
 // farewell and gives the exit status, 0. Every failure leaves at once: failure{not_a_number},
-// failure{end_of_input}, failure{division_by_zero} or failure{write_error}, with what was
-// written still in the console.
+// failure{end_of_input}, failure{read_error}, failure{division_by_zero} or failure{write_error},
+// with what was written still in the console.
 int run_dialogue(console& console);
 
 }  // namespace bmi

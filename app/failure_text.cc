@@ -7,17 +7,17 @@
 
 namespace bmi {
 
-failure_detail input_ended_before_detail(std::string_view answer) {
+failure_detail input_ended_before_detail(std::string_view asked_for) {
   failure_detail text;
   text.append("the input ended before the ");
-  text.append(answer);
+  text.append(asked_for);
   return text;
 }
 
-failure_detail not_a_number_detail(std::string_view answer, std::string_view typed, bool cut) {
+failure_detail not_a_number_detail(std::string_view asked_for, std::string_view typed, bool cut) {
   constexpr std::string_view hex = "0123456789abcdef";
   failure_detail text;
-  text.append(answer);
+  text.append(asked_for);
   text.append(" \"");
   for (const char c : typed) {
     const auto byte = static_cast<unsigned char>(c);
@@ -36,27 +36,19 @@ failure_detail not_a_number_detail(std::string_view answer, std::string_view typ
   return text;
 }
 
-failure_detail cut_by_terminal_detail(std::string_view answer, std::size_t limit) {
+failure_detail cut_by_terminal_detail(std::string_view asked_for, std::size_t limit) {
   std::array<char, std::numeric_limits<std::size_t>::digits10 + 1> digits;
   const std::string_view bytes{
       digits.data(),
       static_cast<std::size_t>(
           std::to_chars(digits.data(), digits.data() + digits.size(), limit).ptr - digits.data())};
   failure_detail text;
-  text.append(answer);
+  text.append(asked_for);
   text.append(" of ");
   text.append(bytes);
   text.append(" bytes or more is cut: a terminal keeps at most ");
   text.append(bytes);
   text.append(" bytes of a line; pipe long answers in");
-  return text;
-}
-
-failure_detail system_failure_detail(std::string_view what, std::string_view reason) {
-  failure_detail text;
-  text.append(what);
-  text.append(": ");
-  text.append(reason);
   return text;
 }
 

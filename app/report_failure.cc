@@ -1,28 +1,31 @@
 // Failure reports and exit statuses.
 #include "app/report_failure.h"
 
-#include <algorithm>
-
-#include "app/standard_streams.h"
+#include "bmi/fixed_text.h"
 
 namespace bmi {
 
 namespace {
 
 constexpr std::string_view report_start = "bmi: ";
-constexpr std::string_view name_end = ": ";
+constexpr std::string_view separator = ": ";
 constexpr std::size_t longest_line_end = 2;  // "\r\n"
 constexpr std::size_t longest_name =
     std::ranges::max_element(failure_table, {}, [](const failure_info& row) {
       return row.name.size();
     })->name.size();
+constexpr std::size_t longest_reason_of =
+    std::ranges::max_element(failure_table, {}, [](const failure_info& row) {
+      return row.reason_of.size();
+    })->reason_of.size();
 // A line end before the report, and the report's own line.
 constexpr std::size_t longest_report = longest_line_end + report_start.size() + longest_name +
-                                       name_end.size() + failure_detail_size + longest_line_end;
+                                       separator.size() + longest_reason_of + separator.size() +
+                                       failure::detail_size + longest_line_end;
 
 }  // namespace
 
-int report_failure(const failure& failure, console& console) {
+int report_failure(const failure& failure, console& console, byte_stream& streams) {
   auto reported = failure;
   if (failure.kind() != failure_kind::write_error) {
     try {
@@ -31,20 +34,25 @@ int report_failure(const failure& failure, console& console) {
       reported = lost;
     }
   }
+  const failure_info& what = info(reported.kind());
   fixed_text<longest_report> line;
   // On a screen, a report starts a line of its own, not after a prompt that waits there.
-  if (!console.cursor_at_line_start() && output_and_errors_are_terminals()) {
-    line.append(native_line_end);
+  if (!console.cursor_at_line_start() && streams.output_and_errors_are_terminals()) {
+    line.append(console.line_end());
   }
   line.append(report_start);
-  line.append(info(reported.kind()).name);
+  line.append(what.name);
+  if (!what.reason_of.empty()) {
+    line.append(separator);
+    line.append(what.reason_of);
+  }
   if (!reported.detail().empty()) {
-    line.append(name_end);
+    line.append(separator);
     line.append(reported.detail());
   }
-  line.append(native_line_end);
-  write_standard_error(line);
-  return info(reported.kind()).exit_status;
+  line.append(console.line_end());
+  streams.write_errors(line);
+  return what.exit_status;
 }
 
 }  // namespace bmi

@@ -4,19 +4,17 @@
 
 #include <string_view>
 
-#include "app/number/number_scanner.h"
-#include "app/number/short_decimal.h"
 #include "bmi/bmi.h"
-#include "tests/testing/parse_number.h"
+#include "number/number_reader.h"
 
 namespace {
 
-// The usual height, through the reader of the short form.
+// The usual height, of the short form.
 void read_a_number(benchmark::State& state) {
   for (auto _ : state) {
     std::string_view height = "175.3";
     benchmark::DoNotOptimize(height);  // so that the compiler cannot read it beforehand
-    benchmark::DoNotOptimize(bmi::parse_short_decimal(height));
+    benchmark::DoNotOptimize(bmi::parse_number(height));
   }
 }
 BENCHMARK(read_a_number);

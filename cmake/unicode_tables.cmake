@@ -1,6 +1,6 @@
-# Writes app/number/unicode_tables.h from the Unicode Character Database: the zero of every run
+# Writes number/unicode_tables.h from the Unicode Character Database: the zero of every run
 # of decimal digits (general category Nd) and the White_Space characters beyond ASCII.
-#   cmake -D UNICODE_DATA=/usr/share/unicode -D OUTPUT=app/number/unicode_tables.h \
+#   cmake -D UNICODE_DATA=/usr/share/unicode -D OUTPUT=number/unicode_tables.h \
 #         -P cmake/unicode_tables.cmake
 # UNICODE_DATA holds UnicodeData.txt and PropList.txt (Debian's unicode-data package).
 cmake_minimum_required(VERSION 3.25)

@@ -13,13 +13,12 @@
 
 namespace {
 
+using bmi::harness::error_line;
 using bmi::harness::farewell;
 using bmi::harness::height_prompt;
+using bmi::harness::repeat_prompt;
 using bmi::harness::separator;
 using bmi::harness::weight_prompt;
-
-constexpr std::string_view error_line = "ERROR, Please, try again\n";
-constexpr std::string_view repeat_prompt = "-> do you want to perform another password? (y/n)";
 
 void check(bool condition) {
   if (!condition) std::abort();
@@ -63,8 +62,9 @@ std::string_view take_passes(std::string_view text, std::string_view& last_step)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   // The first byte sets how many bytes a read gives, to move the buffer boundaries around: one of
-  // sixteen sizes from 1 byte to most of the buffer, in steps of a prime.
-  constexpr std::size_t sizes = 16, step = 997;
+  // sixteen sizes from 1 byte to most of the buffer (61,396 bytes of 65,536), in steps of a
+  // prime.
+  constexpr std::size_t sizes = 16, step = 4093;
   const std::string_view input{reinterpret_cast<const char*>(data) + 1, size - 1};
   bmi::memory_stream stream{input, {.most = 1 + data[0] % sizes * step}};
   bmi::console console{stream, "\n"};
@@ -93,8 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case bmi::failure_kind::division_by_zero:
       check(last_step == separator);
       break;
+    case bmi::failure_kind::read_error:
     case bmi::failure_kind::write_error:
-      check(false);  // memory takes every byte
+      check(false);  // memory gives and takes every byte
   }
   return 0;
 }

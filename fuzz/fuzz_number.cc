@@ -5,9 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/number/number_scanner.h"
-#include "app/number/short_decimal.h"
-#include "tests/testing/parse_number.h"
+#include "number/number_reader.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/same_number.h"
 
@@ -25,14 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t piece = 1 + data[0] % 8;
   const std::string_view text{reinterpret_cast<const char*>(data) + 1, size - 1};
   const auto value = bmi::parse_number(text);
-  bmi::number_scanner scanner;
-  for (std::string_view rest = text; !rest.empty() && scanner.wants_more();) {
-    scanner.feed(rest.substr(0, piece));
+  bmi::number_reader reader;
+  for (std::string_view rest = text; !rest.empty() && reader.wants_more();) {
+    reader.feed(rest.substr(0, piece));
     rest.remove_prefix(std::min(piece, rest.size()));
   }
-  check(bmi::harness::same_number(scanner.finish(), value));
-  check(scanner.typed() == text.substr(0, bmi::quoted_bytes));
-  check(scanner.cut() == (text.size() > bmi::quoted_bytes));
+  check(bmi::harness::same_number(reader.finish(), value));
   check(!value || bmi::reference::decode_utf8(text));
   if (text.size() > 2000) return 0;  // the reference's regular expression recurses per byte
   check(bmi::harness::same_number(value, bmi::reference::number(text)));

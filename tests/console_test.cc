@@ -1,5 +1,5 @@
 // Lines in, text out: line ends, buffer boundaries, and when output is sent.
-#include "app/console.h"
+#include "console/console.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +127,7 @@ class counting_stream final : public byte_stream {
     ++writes;
     written += bytes.size();
   }
+  void write_errors(std::string_view) noexcept override {}
   int writes = 0;
   std::size_t written = 0;
 

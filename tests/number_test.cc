@@ -1,6 +1,4 @@
 // Lines to numbers: what is accepted, with its exact value, and what is not.
-#include "app/number/number_scanner.h"
-#include "app/number/short_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "number/number_reader.h"
 #include "tests/testing/number_check.h"
-#include "tests/testing/parse_number.h"
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"  // emulator
@@ -185,11 +183,20 @@ TEST(ParseNumber, Rejects) {
   }
 }
 
-// The scanner alone, on a whole line.
+// The line fed whole, past the short form.
 std::optional<double> scan(std::string_view line) {
-  number_scanner scanner;
-  scanner.feed(line);
-  return scanner.finish();
+  number_reader reader;
+  reader.feed(line);
+  return reader.finish();
+}
+
+// The short form alone, on a whole line: its number, or nothing when it did not take the line.
+std::optional<double> parse_short_decimal(std::string_view line) {
+  number_reader reader;
+  for (const char c : line) {
+    if (!reader.take(c)) return std::nullopt;
+  }
+  return reader.short_number();
 }
 
 // Every byte value after each step of the grammar, alone or followed by a digit or a blank:

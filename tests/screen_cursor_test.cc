@@ -1,5 +1,5 @@
 // Where the cursor of a screen stands after what went out and what was read.
-#include "app/screen_cursor.h"
+#include "console/screen_cursor.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/number/number_scanner.h"
-#include "app/number/unicode_characters.h"
-#include "app/number/utf8_decoder.h"
+#include "number/number_reader.h"
+#include "number/unicode_characters.h"
+#include "number/utf8_decoder.h"
 #include "tests/testing/number_check.h"
-#include "tests/testing/parse_number.h"
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"  // emulator
@@ -291,19 +290,17 @@ std::vector<std::string> lines_beyond_ascii() {
   };
 }
 
-// Whole, in two pieces at every split, and a byte at a time: the same number, and the same
-// quote of the first bytes.
+// Whole, in two pieces at every split, and a byte at a time: the same number.
 TEST(UnicodeNumber, PiecesGiveWhatTheWholeLineGives) {
   const auto scan = [](const std::vector<std::string_view>& pieces) {
-    number_scanner scanner;
-    for (const auto piece : pieces) scanner.feed(piece);
-    return std::tuple{scanner.finish(), std::string{scanner.typed()}, scanner.cut()};
+    number_reader reader;
+    for (const auto piece : pieces) reader.feed(piece);
+    return reader.finish();
   };
   for (const std::string& line : lines_beyond_ascii()) {
     SCOPED_TRACE(line);
-    const auto [value, typed, cut] = scan({line});
+    const auto value = scan({line});
     EXPECT_TRUE(number_is(value, reference::number(line)));
-    EXPECT_EQ(typed, line.substr(0, quoted_bytes));
     const std::string_view whole = line;
     std::vector<std::string_view> bytes;
     for (std::size_t at = 0; at < line.size(); ++at) bytes.push_back(whole.substr(at, 1));
@@ -312,10 +309,7 @@ TEST(UnicodeNumber, PiecesGiveWhatTheWholeLineGives) {
       feeds.push_back({whole.substr(0, split), whole.substr(split)});
     }
     for (const auto& pieces : feeds) {
-      const auto [piece_value, piece_typed, piece_cut] = scan(pieces);
-      ASSERT_TRUE(number_is(piece_value, value)) << pieces.size() << " pieces";
-      ASSERT_EQ(piece_typed, typed);
-      ASSERT_EQ(piece_cut, cut);
+      ASSERT_TRUE(number_is(scan(pieces), value)) << pieces.size() << " pieces";
     }
   }
 }

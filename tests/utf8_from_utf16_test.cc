@@ -1,6 +1,6 @@
 // The Windows console's UTF-16 text as the UTF-8 that the dialogue reads, through a console
 // read in memory: pairs split between reads, lone surrogates, Ctrl-Z, reads at the buffer's edge.
-#include "app/utf8_from_utf16.h"
+#include "platform/utf8_from_utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/console.h"
+#include "console/console.h"
+#include "number/number_reader.h"
 #include "tests/testing/in_process.h"
 #include "tests/testing/memory_stream.h"
-#include "tests/testing/parse_number.h"
 #include "tests/testing/utf8.h"
 
 namespace bmi {
@@ -35,6 +35,7 @@ class utf16_console final : public byte_stream {
     return n;
   }
   void write(std::string_view bytes) override { output.append(bytes); }
+  void write_errors(std::string_view) noexcept override {}
   bool ctrl_z_ends_input() const override { return true; }
   bool is_terminal() const override { return true; }
 

@@ -1,5 +1,5 @@
 // Windows only: each question about a console is asked of the standard handle it concerns.
-#include "app/windows_console.h"
+#include "platform/windows_console.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/console.h"
 #include "app/dialogue.h"
-#include "bmi/bmi.h"
+#include "app/report_failure.h"  // info
+#include "console/console.h"
 
 namespace bmi::harness {
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/byte_stream.h"
-#include "app/console.h"  // console::buffer_size
+#include "console/byte_stream.h"
+#include "console/console.h"  // console::buffer_size
+#include "failure/failure.h"
 
 namespace bmi {
 
@@ -17,6 +18,9 @@ struct memory_reads {
   bool terminal = false;                    // input typed at a terminal
   bool ctrl_z_ends_input = false;           // as at the Windows console
   std::optional<std::size_t> terminal_line_limit = std::nullopt;  // as at a terminal on Linux
+  bool output_and_errors_are_terminals = false;
+  // The most bytes that the output takes; a write beyond them takes what fits, then fails.
+  std::size_t output_limit = std::string::npos;
 };
 
 class memory_stream final : public byte_stream {
@@ -35,7 +39,15 @@ class memory_stream final : public byte_stream {
     taken_ += n;
     return n;
   }
-  void write(std::string_view bytes) override { output.append(bytes); }
+  void write(std::string_view bytes) override {
+    const std::size_t room = reads_.output_limit - std::min(output.size(), reads_.output_limit);
+    output.append(bytes.substr(0, room));
+    if (bytes.size() > room) throw failure{failure_kind::write_error, "No space left on device"};
+  }
+  void write_errors(std::string_view bytes) noexcept override { errors.append(bytes); }
+  bool output_and_errors_are_terminals() const override {
+    return reads_.output_and_errors_are_terminals;
+  }
   bool ctrl_z_ends_input() const override { return reads_.ctrl_z_ends_input; }
   bool is_terminal() const override { return reads_.terminal; }
   std::optional<std::size_t> terminal_line_limit() const override {
@@ -43,6 +55,7 @@ class memory_stream final : public byte_stream {
   }
 
   std::string output;  // everything written
+  std::string errors;  // everything written to the error stream
 
  private:
   std::string_view input_;

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <regex>
 
-#include "app/number/unicode_tables.h"
+#include "number/unicode_tables.h"
 
 namespace bmi::reference {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/standard_streams.h"  // bmi::native_line_end
+#include "platform/standard_streams.h"  // bmi::native_line_end
 #include "tests/testing/run_bmi.h"
 
 namespace bmi::harness {

@@ -1,4 +1,5 @@
-// Pieces of the program's output, for tests that spell out what it writes.
+// The program's output, spelled out on its own for the tests, fuzzers and benchmarks that check
+// what it writes: the one place where they spell it.
 #pragma once
 
 #include <string>
@@ -9,7 +10,15 @@ namespace bmi::harness {
 inline constexpr std::string_view height_prompt = "Enter height in cm: ";
 inline constexpr std::string_view weight_prompt = "Enter weight in kg: ";
 inline constexpr std::string_view separator = "------------------------------\n";
+inline constexpr std::string_view error_line = "ERROR, Please, try again\n";
+inline constexpr std::string_view repeat_prompt =
+    "-> do you want to perform another password? (y/n)";
 inline constexpr std::string_view farewell = "program exited\n";
+
+// "Your BMI is <value> which is considered as <label>", without its line end.
+inline std::string result_line(std::string_view value, std::string_view label) {
+  return std::string{"Your BMI is "}.append(value).append(" which is considered as ").append(label);
+}
 
 // The output of a whole pass that reports line and asks whether to go on.
 inline std::string pass(std::string_view line) {
@@ -17,7 +26,8 @@ inline std::string pass(std::string_view line) {
       .append(weight_prompt)
       .append(separator)
       .append(line)
-      .append("\n-> do you want to perform another password? (y/n)");
+      .append("\n")
+      .append(repeat_prompt);
 }
 
 }  // namespace bmi::harness

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/utf8_from_utf16.h"  // put_utf8
+#include "platform/utf8_from_utf16.h"  // put_utf8
 
 namespace bmi::harness {
 

@@ -12,15 +12,21 @@ class byte_stream {
  public:
   virtual ~byte_stream() = default;
   // Reads what is there, at most into.size() bytes, waiting if nothing is; 0 at the end of the
-  // input. Throws failure{end_of_input} with the system's reason when the input cannot be read.
+  // input. Throws failure{read_error} with the system's reason when the input cannot be read.
   virtual std::size_t read(std::span<char> into) = 0;
   // Writes all of bytes. Throws failure{write_error} with the system's reason when that fails;
   // what was taken before the failure stays written.
   virtual void write(std::string_view bytes) = 0;
+  // Writes bytes to the error stream as far as it can: there is nowhere left to report that
+  // this fails.
+  virtual void write_errors(std::string_view bytes) noexcept = 0;
   // Whether a line of Ctrl-Z alone marks the end of the input, as at the Windows console.
   virtual bool ctrl_z_ends_input() const { return false; }
   // Whether the input is a terminal, which shows each line as it is typed.
   virtual bool is_terminal() const { return false; }
+  // Whether the output and the error stream both go to a terminal, where a report follows
+  // whatever the screen shows last.
+  virtual bool output_and_errors_are_terminals() const { return false; }
   // Whether input waits to be read, typed before anything asked for it. Asked only at a terminal.
   virtual bool input_waiting() { return false; }
   // The most bytes of a line that the terminal keeps before its line end, dropping the rest

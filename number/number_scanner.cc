@@ -1,18 +1,12 @@
 // The grammar's tables run over bytes as they arrive, keeping only what decides the double.
-#include "app/number/number_scanner.h"
+#include "number/number_scanner.h"
 
 #include <limits>
 #include <utility>  // std::exchange
 
-#include "app/number/unicode_characters.h"
+#include "number/unicode_characters.h"
 
 namespace bmi {
-
-namespace {
-
-constexpr std::int64_t exponent_limit = 100'000'000'000'000'000;  // 10^17
-
-}  // namespace
 
 inline bool number_scanner::step(char c, byte_class cls) {
   const auto [next, action] = step_after(state_, cls);
@@ -30,20 +24,16 @@ inline bool number_scanner::step(char c, byte_class cls) {
       digits_.add(c, action == scan_action::fraction_digit);
       break;
     case scan_action::exponent_sign:
-      exponent_negative_ = c == '-';
+      digits_.exponent_negative = c == '-';
       break;
     case scan_action::exponent_digit:
-      exponent_ = std::min(exponent_ * 10 + (c - '0'), exponent_limit);
+      digits_.add_exponent_digit(c);
       break;
   }
   return true;
 }
 
 void number_scanner::feed(std::string_view bytes) {
-  if (seen_ < typed_.size()) {
-    bytes.copy(typed_.data() + seen_, typed_.size() - static_cast<std::size_t>(seen_));
-  }
-  seen_ += bytes.size();
   // ASCII runs through the tables alone; the first byte they refuse, and all after it, go the
   // long way, which also finds the refusals that stand.
   for (std::size_t at = 0; at < bytes.size(); ++at) {
@@ -101,7 +91,7 @@ std::optional<double> number_scanner::finish() const {
     case scan_result::none:
       return std::nullopt;
     case scan_result::decimal:
-      magnitude = to_double(digits_, exponent_negative_ ? -exponent_ : exponent_);
+      magnitude = to_double(digits_);
       break;
     case scan_result::infinity:
       magnitude = std::numeric_limits<double>::infinity();

@@ -1,6 +1,6 @@
 // The one rounding from kept digits to a double: exact arithmetic where both operands are exact,
 // std::from_chars on a short text otherwise.
-#include "app/number/kept_decimal.h"
+#include "number/kept_decimal.h"
 
 #include <algorithm>
 #include <charconv>  // std::from_chars, std::to_chars: correctly rounded, locale-free
@@ -35,31 +35,29 @@ void kept_decimal::add(char digit, bool in_fraction) {
   ++count;
 }
 
-namespace {
+void kept_decimal::add_exponent_digit(char digit) {
+  exponent = std::min(exponent * 10 + (digit - '0'), exponent_limit);
+}
 
-// A value below 10^point: from 10^310 on it is beyond the largest double (1.8 * 10^308), below
-// 10^-330 under half the smallest one (4.9 * 10^-324). Far enough out that from_chars decides
-// every case in between.
-constexpr std::int64_t infinite_from_point = 310;
-constexpr std::int64_t zero_below_point = -330;
+namespace {
 
 constexpr std::uint64_t largest_exact_integer = std::uint64_t{1} << 53;
 
 // The text given to from_chars: the leading digits, the rest, a final 1 for the dropped ones,
 // then e and a signed 64-bit exponent.
-constexpr std::size_t longest_text = std::numeric_limits<std::uint64_t>::digits10 + 1 +
-                                     kept_digits - uint64_digits + 1 + 1 +
-                                     std::numeric_limits<std::int64_t>::digits10 + 2;
+constexpr std::size_t longest_text =
+    kept_digits + 1 + 1 + std::numeric_limits<std::int64_t>::digits10 + 2;
 
 }  // namespace
 
-double to_double(const kept_decimal& digits, std::int64_t exponent) {
+double to_double(const kept_decimal& digits) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   if (digits.count == 0) return 0;
   // The value lies in [10^(point - 1), 10^point).
-  const std::int64_t point = digits.point + exponent;
-  if (point > infinite_from_point) return inf;
-  if (point < zero_below_point) return 0;
+  const std::int64_t point =
+      digits.point + (digits.exponent_negative ? -digits.exponent : digits.exponent);
+  if (point > kept_decimal::infinite_from_point) return inf;
+  if (point < kept_decimal::zero_below_point) return 0;
   const auto scale = point - static_cast<std::int64_t>(digits.count);  // value = integer * 10^scale
   constexpr auto largest_power = static_cast<std::int64_t>(largest_exact_power);
   if (digits.count <= uint64_digits && digits.leading <= largest_exact_integer &&

@@ -7,11 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
-#include "app/byte_stream.h"
-#include "app/screen_cursor.h"
+#include "console/byte_stream.h"
+#include "console/screen_cursor.h"
 
 namespace bmi {
 
@@ -22,6 +21,8 @@ class console {
 
   // Lines written end with line_end: "\n" or "\r\n".
   console(byte_stream& stream, std::string_view line_end);
+  console(const console&) = delete;  // it points into itself
+  console& operator=(const console&) = delete;
 
   // ---- Reading lines. A line ends with a line feed, or a carriage return and a line feed;
   // a last line without either still counts. Everything written goes out before the console
@@ -38,22 +39,32 @@ class console {
   std::string_view read_more();
 
   // For a reader that takes a line in the pass that finds its end. Within a line, before any
-  // read_more(): offers take(c) the line's bytes at hand one by one until it refuses one, which
-  // it must do with a carriage return or a line feed. When the line ends right there, the line
-  // is over and this gives it. Otherwise it gives nothing and takes nothing, and read_more()
-  // hands on the line from its start.
+  // read_more(): offers take(c) the line's bytes at hand one by one, never its line end, until
+  // the line ends or take refuses a byte. When take had every byte of the line, the line is
+  // over and this gives it. Otherwise it gives nothing and takes nothing, and read_more() hands
+  // on the line from its start.
   template <class Take>
   std::optional<std::string_view> take_line(Take&& take);
 
-  // ---- Writing. Text goes out when the console waits for input, when the buffer is full, or
-  // on flush(); each throws failure{write_error} when output cannot be sent.
+  // ---- Writing. Text goes out when the console waits for input, when room is made for more,
+  // or on flush(); each throws failure{write_error} when output cannot be sent.
 
+  // The longest line end, in bytes.
+  static constexpr std::size_t longest_line_end = 2;
+  // Makes room for the next bytes written, at most buffer_size. The writes check no room of
+  // their own, so that a writer checks once for all it will write: lines count with
+  // longest_line_end for each line end.
+  void make_room(std::size_t bytes);
   void write(std::string_view text);
   // The pieces one after another, then the line end.
   template <std::size_t count>
   void write_line(const std::array<std::string_view, count>& pieces);
-  void write_line(std::string_view line) { write_line(std::array{line}); }
+  void write_line(std::string_view line) {
+    write(line);
+    end_line();
+  }
   void flush();
+  std::string_view line_end() const { return line_end_is_crlf_ ? "\r\n" : "\n"; }
 
   // The most bytes of a line that the input's terminal keeps (see byte_stream).
   std::optional<std::size_t> terminal_line_limit() const { return stream_.terminal_line_limit(); }
@@ -65,8 +76,10 @@ class console {
  private:
   bool next_line_slowly();
   std::string_view read_more_of_line();
-  void write_through(std::string_view text);
   void end_line();
+  std::size_t room() const {
+    return static_cast<std::size_t>(output_.data() + output_.size() - out_);
+  }
   std::string_view unread() const { return {input_.data() + begin_, end_ - begin_}; }
   bool is_end_of_input_mark();
   void fill();
@@ -84,7 +97,7 @@ class console {
   enum class line_state : std::uint8_t { in_line, after_line_end, after_end_of_input };
   line_state line_ = line_state::after_line_end;
   std::array<char, buffer_size> output_;
-  std::size_t output_size_ = 0;
+  char* out_ = output_.data();  // where the next byte written goes
   screen_cursor cursor_;
 };
 
@@ -107,10 +120,12 @@ std::optional<std::string_view> console::take_line(Take&& take) {
   assert(line_ == line_state::in_line);
   const char* const first = input_.data() + begin_;
   const char* at = first;
-  while (take(*at)) {  // the sentinel line feed stops it at the latest
-    assert(*at != '\n' && *at != '\r');
-    ++at;
-  }
+  // The sentinel line feed stops it at the latest. Of the bytes up to \r, only \n and \r end
+  // a line: most bytes need one comparison.
+  const auto line_goes_on = [](char c) {
+    return static_cast<unsigned char>(c) > '\r' || (c != '\n' && c != '\r');
+  };
+  while (line_goes_on(*at) && take(*at)) ++at;
   const std::string_view line{first, static_cast<std::size_t>(at - first)};
   if (*at == '\r') ++at;  // a line end only when a line feed follows
   if (at >= input_.data() + end_ || *at != '\n') return std::nullopt;
@@ -119,10 +134,14 @@ std::optional<std::string_view> console::take_line(Take&& take) {
   return line;
 }
 
+inline void console::make_room(std::size_t bytes) {
+  assert(bytes <= buffer_size);
+  if (bytes > room()) flush();
+}
+
 inline void console::write(std::string_view text) {
-  if (text.size() > output_.size() - output_size_) return write_through(text);
-  text.copy(output_.data() + output_size_, text.size());
-  output_size_ += text.size();
+  assert(text.size() <= room());
+  out_ += text.copy(out_, text.size());
 }
 
 template <std::size_t count>
@@ -132,9 +151,9 @@ void console::write_line(const std::array<std::string_view, count>& pieces) {
 }
 
 inline void console::end_line() {
-  if (output_.size() - output_size_ < 2) flush();
-  if (line_end_is_crlf_) output_[output_size_++] = '\r';
-  output_[output_size_++] = '\n';
+  assert(room() >= (line_end_is_crlf_ ? 2 : 1));
+  if (line_end_is_crlf_) *out_++ = '\r';
+  *out_++ = '\n';
 }
 
 }  // namespace bmi

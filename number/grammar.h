@@ -1,8 +1,10 @@
-// The number grammar as tables: what each byte is; for each state and byte, the next state and
-// what the byte adds to the number; and what each state means where the line ends. A new form
-// is a change of this file alone.
+// The number grammar as tables: what each ASCII byte is; for each state and byte, the next
+// state and what the byte adds to the number; and what each state means where the line ends.
+// A new form of ASCII bytes is a change of this file alone; what a character beyond ASCII
+// stands for (a digit, white space) is the scanner's take_character().
 #pragma once
 
+#include <algorithm>  // std::ranges::none_of
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -209,23 +211,42 @@ constexpr scan_step step_after(scan_state now, byte_class cls) {
 
 constexpr scan_result result_at(scan_state end) { return results[static_cast<std::size_t>(end)]; }
 
+// Whether each state is reached only by texts that hold a digit, or only by texts without
+// one: derived from the transitions, so that it always agrees with them.
+struct digit_reach {
+  bool with_digit = false;
+  bool without_digit = false;
+};
+inline constexpr auto digit_reaches = [] {
+  constexpr auto states = static_cast<std::size_t>(scan_state::count);
+  std::array<digit_reach, states> reach{};
+  reach[static_cast<std::size_t>(scan_state::before)].without_digit = true;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t from = 0; from < states; ++from) {
+      for (const scan_step step : transitions[from]) {
+        if (step.action == scan_action::refuse) continue;
+        const bool digit = step.action == scan_action::integer_digit ||
+                           step.action == scan_action::fraction_digit ||
+                           step.action == scan_action::exponent_digit;
+        digit_reach& to = reach[static_cast<std::size_t>(step.next)];
+        const bool with = reach[from].with_digit || (digit && reach[from].without_digit);
+        const bool without = !digit && reach[from].without_digit;
+        grew = grew || (with && !to.with_digit) || (without && !to.without_digit);
+        to.with_digit = to.with_digit || with;
+        to.without_digit = to.without_digit || without;
+      }
+    }
+  }
+  return reach;
+}();
+static_assert(std::ranges::none_of(digit_reaches,
+                                   [](digit_reach r) { return r.with_digit && r.without_digit; }),
+              "a state must tell whether a digit came before it");
+
 // Whether the bytes that led to a state hold a digit.
 constexpr bool follows_a_digit(scan_state state) {
-  switch (state) {
-    case scan_state::integer:
-    case scan_state::integer_underscore:
-    case scan_state::point:
-    case scan_state::fraction:
-    case scan_state::fraction_underscore:
-    case scan_state::exponent_mark:
-    case scan_state::exponent_sign:
-    case scan_state::exponent:
-    case scan_state::exponent_underscore:
-    case scan_state::after_decimal:
-      return true;
-    default:
-      return false;
-  }
+  return digit_reaches[static_cast<std::size_t>(state)].with_digit;
 }
 
 }  // namespace bmi

@@ -1,11 +1,12 @@
-// What a character beyond ASCII is to a number: a decimal digit of some script, white space, or
-// neither. The tables are Unicode's own, generated into unicode_tables.h.
+// What a character is to a number: a decimal digit of some script, white space, or neither. The
+// tables beyond ASCII are Unicode's own, generated into unicode_tables.h; ASCII is the grammar's.
 #pragma once
 
 #include <algorithm>
 #include <optional>
 
-#include "app/number/unicode_tables.h"
+#include "number/grammar.h"  // byte_classes
+#include "number/unicode_tables.h"
 
 namespace bmi {
 
@@ -20,7 +21,7 @@ constexpr std::optional<char32_t> digit_zero(char32_t c) {
 
 // Whether c has Unicode's White_Space property.
 constexpr bool is_white_space(char32_t c) {
-  if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
+  if (c < 0x80) return byte_classes[c] == byte_class::white_space;
   const auto& ranges = unicode::white_space_ranges;
   const auto after =
       std::upper_bound(ranges.begin(), ranges.end(), c,

@@ -1,5 +1,5 @@
 // Buffered lines: one system call per buffer, not per line, and no line ever held whole.
-#include "app/console.h"
+#include "console/console.h"
 
 #include <cstring>  // std::memchr, std::memmove
 
@@ -80,26 +80,16 @@ void console::fill() {
   input_[end_] = '\n';
 }
 
-void console::write_through(std::string_view text) {
-  flush();
-  if (text.size() > output_.size()) {
-    cursor_.sent(text);
-    return stream_.write(text);
-  }
-  text.copy(output_.data(), text.size());
-  output_size_ = text.size();
-}
-
 void console::flush() {
-  if (output_size_ == 0) return;
-  const std::string_view text{output_.data(), output_size_};
-  output_size_ = 0;  // sent or lost: a failed write is not tried again
+  if (out_ == output_.data()) return;
+  const std::string_view text{output_.data(), static_cast<std::size_t>(out_ - output_.data())};
+  out_ = output_.data();  // sent or lost: a failed write is not tried again
   cursor_.sent(text);
   stream_.write(text);
 }
 
 bool console::cursor_at_line_start() const {
-  assert(output_size_ == 0);
+  assert(out_ == output_.data());
   return cursor_.at_line_start(line_ == line_state::after_line_end);
 }
 

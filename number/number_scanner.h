@@ -1,21 +1,15 @@
 // Decimal text to a double, from a line of any length in a fixed amount of memory.
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-#include "app/number/grammar.h"
-#include "app/number/kept_decimal.h"
-#include "app/number/utf8_decoder.h"
+#include "number/grammar.h"
+#include "number/kept_decimal.h"
+#include "number/utf8_decoder.h"
 
 namespace bmi {
-
-// How many bytes of a rejected line its failure report quotes.
-inline constexpr std::size_t quoted_bytes = 40;
 
 // Reads one number from the bytes of a line, given piece by piece as they arrive. The line is
 // UTF-8, read strictly. Accepted, with white space (Unicode's White_Space: the ASCII space, \t,
@@ -32,19 +26,10 @@ class number_scanner {
  public:
   // The line's next bytes.
   void feed(std::string_view bytes);
-  // Whether more bytes could change anything: false once the line is known not to be a number
-  // and the bytes quoted by typed() are all in.
-  bool wants_more() const { return state_ != scan_state::rejected || seen_ <= typed_.size(); }
+  // Whether more bytes could change anything: false once the line is known not to be a number.
+  bool wants_more() const { return state_ != scan_state::rejected; }
   // At the end of the line: its number, or nothing when the line is not one.
   std::optional<double> finish() const;
-
-  // The first bytes of the line as typed, at most quoted_bytes, and whether more followed.
-  std::string_view typed() const {
-    return {typed_.data(), static_cast<std::size_t>(std::min<std::uint64_t>(seen_, quoted_bytes))};
-  }
-  bool cut() const { return seen_ > typed_.size(); }
-  // The bytes fed so far.
-  std::uint64_t length() const { return seen_; }
 
  private:
   // Takes one ASCII byte of the given class; false, taking nothing, where the grammar refuses it.
@@ -57,11 +42,7 @@ class number_scanner {
 
   scan_state state_ = scan_state::before;
   bool negative_ = false;
-  kept_decimal digits_;
-  bool exponent_negative_ = false;
-  std::int64_t exponent_ = 0;  // saturates far beyond any exponent that the point can offset
-  std::uint64_t seen_ = 0;     // bytes fed
-  std::array<char, quoted_bytes> typed_;
+  kept_decimal digits_;  // and the exponent
   // Beyond ASCII, from the first byte that ASCII alone does not take to the end of the line.
   scan_state held_state_ = scan_state::before;  // the scan's state while state_ is beyond_ascii
   utf8_decoder decoder_;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/number/kept_decimal.h"  // exact_powers
+#include "number/kept_decimal.h"  // exact_powers
 
 namespace bmi {
 

@@ -1,8 +1,8 @@
 // Systems whose terminals keep no known number of a line's bytes, or show no cut.
-#include "app/standard_streams.h"
+#include "platform/terminal_line_limit.h"
 
 namespace bmi {
 
-std::optional<std::size_t> typed_line_limit() { return std::nullopt; }
+std::optional<std::size_t> terminal_line_limit() { return std::nullopt; }
 
 }  // namespace bmi

@@ -1,0 +1,35 @@
+// Text of bounded length held in place.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace bmi {
+
+// Text of bounded length held in place, so that reporting a pass allocates nothing; what does
+// not fit is cut off.
+template <std::size_t capacity>
+class fixed_text {
+ public:
+  // User-provided, so that value-initialising a report does not zero all the characters, which
+  // are never read beyond size().
+  fixed_text() noexcept {}  // NOLINT(modernize-use-equals-default)
+  void append(std::string_view text) {
+    size_ += text.copy(chars_.data() + size_, capacity - size_);
+  }
+  void push_back(char c) {
+    if (size_ < capacity) chars_[size_++] = c;
+  }
+  // For writing in place: the end of the text, the end of its room, and the new end.
+  char* end() { return chars_.data() + size_; }
+  char* limit() { return chars_.data() + capacity; }
+  void resize_to(const char* end) { size_ = static_cast<std::size_t>(end - chars_.data()); }
+  operator std::string_view() const { return {chars_.data(), size_}; }
+
+ private:
+  std::array<char, capacity> chars_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace bmi

@@ -1,0 +1,111 @@
+// The standard handles on Windows: ReadFile, or ReadConsoleW at a console, and WriteFile on the
+// Win32 handles, nothing more.
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+
+#include "failure/failure.h"
+#include "platform/standard_streams.h"
+#include "platform/utf8_from_utf16.h"
+#include "platform/windows_console.h"
+
+namespace bmi {
+
+namespace {
+
+// The most bytes that one ReadFile or WriteFile is asked to move: a DWORD counts them.
+constexpr std::size_t largest_transfer = std::size_t{1} << 30;
+
+// Throws a failure of kind with the system's words for error, without the line end and full
+// stop it ends them with.
+[[noreturn]] void fail(failure_kind kind, DWORD error) {
+  constexpr std::size_t longest_reason = 200;  // the system's words are a sentence or two
+  std::array<char, longest_reason> words{};
+  DWORD size = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                error, 0, words.data(), static_cast<DWORD>(words.size()), nullptr);
+  while (size > 0 && (words[size - 1] == '\r' || words[size - 1] == '\n' ||
+                      words[size - 1] == ' ' || words[size - 1] == '.')) {
+    --size;
+  }
+  throw failure{
+      kind, size == 0 ? std::string_view{"system error"} : std::string_view{words.data(), size}};
+}
+
+// Writes all of bytes to handle, going on after short writes; a pipe left in non-blocking mode
+// takes nothing while it is full, so that is waited out. 0, or the error that ended it.
+DWORD write_all(HANDLE handle, std::string_view bytes) noexcept {
+  while (!bytes.empty()) {
+    const auto size = static_cast<DWORD>(std::min(bytes.size(), largest_transfer));
+    DWORD n = 0;
+    if (!::WriteFile(handle, bytes.data(), size, &n, nullptr)) return ::GetLastError();
+    if (n == 0) ::Sleep(1);
+    bytes.remove_prefix(n);
+  }
+  return 0;
+}
+
+class windows_streams final : public byte_stream {
+ public:
+  // At a console, ReadFile would give bytes in the console's code page, which can look like
+  // UTF-8 and mean other characters: the console is read as UTF-16 and converted. Its code page
+  // is the user's shell's too, and stays as it is.
+  std::size_t read(std::span<char> into) override {
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    if (console_) {
+      return console_text_.read(into, [&](std::span<char16_t> units) -> std::size_t {
+        DWORD n = 0;
+        if (!::ReadConsoleW(input, units.data(), static_cast<DWORD>(units.size()), &n, nullptr)) {
+          fail(failure_kind::read_error, ::GetLastError());
+        }
+        return n;
+      });
+    }
+    const auto size = static_cast<DWORD>(std::min(into.size(), largest_transfer));
+    DWORD n = 0;
+    if (::ReadFile(input, into.data(), size, &n, nullptr)) return n;
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_BROKEN_PIPE) return 0;  // the writer has closed the pipe: the end
+    fail(failure_kind::read_error, error);
+  }
+  void write(std::string_view bytes) override {
+    if (const DWORD error = write_all(::GetStdHandle(STD_OUTPUT_HANDLE), bytes)) {
+      fail(failure_kind::write_error, error);
+    }
+  }
+  void write_errors(std::string_view bytes) noexcept override {
+    write_all(::GetStdHandle(STD_ERROR_HANDLE), bytes);
+  }
+  // A console is the terminal, and there a line of Ctrl-Z alone ends the input.
+  bool ctrl_z_ends_input() const override { return console_; }
+  bool is_terminal() const override { return console_; }
+  bool output_and_errors_are_terminals() const override { return output_and_errors_are_consoles(); }
+  // Keys pressed and not yet read: typed ahead of the prompt.
+  bool input_waiting() override {
+    constexpr std::size_t events_at_a_time = 64;  // a few lines of keys: enough to see one
+    std::array<INPUT_RECORD, events_at_a_time> events{};
+    DWORD count = 0;
+    if (!::PeekConsoleInputA(::GetStdHandle(STD_INPUT_HANDLE), events.data(),
+                             static_cast<DWORD>(events.size()), &count)) {
+      return false;
+    }
+    return std::any_of(events.begin(), events.begin() + count, [](const INPUT_RECORD& event) {
+      return event.EventType == KEY_EVENT && event.Event.KeyEvent.bKeyDown;
+    });
+  }
+
+ private:
+  bool console_ = input_is_console();
+  utf8_from_utf16 console_text_;  // the console's text, read as UTF-16
+};
+
+}  // namespace
+
+byte_stream& standard_streams() {
+  static windows_streams streams;
+  return streams;
+}
+
+const std::string_view native_line_end = "\r\n";
+
+}  // namespace bmi

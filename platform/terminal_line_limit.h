@@ -1,0 +1,14 @@
+// How much of a typed line a terminal keeps, on this system. The build picks
+// terminal_line_limit_linux.cc or _none.cc.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+namespace bmi {
+
+// The most bytes of a line that a terminal in its usual mode keeps, dropping the rest without
+// a word; none where no such limit is known.
+std::optional<std::size_t> terminal_line_limit();
+
+}  // namespace bmi

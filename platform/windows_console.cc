@@ -1,0 +1,48 @@
+// Windows only: which standard handle decides that the program talks to a console, and the
+// window that closes with the program.
+#include "platform/windows_console.h"
+
+#include "platform/standard_streams.h"  // hold_window_open
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace bmi {
+
+bool is_a_console(HANDLE handle) {
+  DWORD mode = 0;
+  return ::GetConsoleMode(handle, &mode) != 0;
+}
+
+bool input_is_console(console_probe is_console) {
+  return is_console(::GetStdHandle(STD_INPUT_HANDLE));
+}
+
+bool output_and_errors_are_consoles(console_probe is_console) {
+  return is_console(::GetStdHandle(STD_OUTPUT_HANDLE)) &&
+         is_console(::GetStdHandle(STD_ERROR_HANDLE));
+}
+
+bool owns_its_console_window(console_probe is_console, unsigned long processes) {
+  return processes == 1 && input_is_console(is_console) &&
+         is_console(::GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
+void hold_window_open() {
+  std::array<DWORD, 2> processes{};  // two tell a shared console from an own one
+  const DWORD count =
+      ::GetConsoleProcessList(processes.data(), static_cast<DWORD>(processes.size()));
+  if (!owns_its_console_window(is_a_console, count)) return;
+  constexpr std::string_view note = "Press Enter to close this window.";
+  DWORD moved = 0;
+  ::WriteConsoleA(::GetStdHandle(STD_OUTPUT_HANDLE), note.data(), static_cast<DWORD>(note.size()),
+                  &moved, nullptr);
+  std::array<char, 64> keys{};
+  while (::ReadConsoleA(::GetStdHandle(STD_INPUT_HANDLE), keys.data(),
+                        static_cast<DWORD>(keys.size()), &moved, nullptr) &&
+         moved > 0 && std::find(keys.begin(), keys.begin() + moved, '\n') == keys.begin() + moved) {
+  }
+}
+
+}  // namespace bmi
