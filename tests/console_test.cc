@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "app/dialogue.h"
 #include "bmi/bmi.h"
 #include "tests/testing/memory_stream.h"
+#include "tests/testing/reference.h"
+#include "tests/testing/same_text.h"
+#include "tests/testing/transcript.h"
 
 namespace bmi {
 namespace {
@@ -201,6 +205,46 @@ TEST(Console, WritesLinesWithTheLineEndItIsGiven) {
             "Enter height in cm: Enter weight in kg: ------------------------------\r\n"
             "Your BMI is 9.00 which is considered as under weight\r\n"
             "-> do you want to perform another password? (y/n)program exited\r\n");
+}
+
+// Passes whose output ends at every byte before the output buffer's edge and across it, with
+// either line end, the longest report and the two-line report of not-a-number among them: the room
+// that a pass makes holds all it writes, and nothing written is lost or doubled.
+TEST(Console, APassThatReachesTheBuffersEdgeWritesItAll) {
+  const std::string nine = harness::pass(harness::result_line("9.00", "under weight"));
+  const std::string ninety = harness::pass(harness::result_line("90.00", "obese"));
+  const std::string not_a_number = std::string{harness::height_prompt}
+                                       .append(harness::weight_prompt)
+                                       .append(harness::separator)
+                                       .append(harness::error_line)
+                                       .append(harness::result_line("nan", "None"))
+                                       .append("\n")
+                                       .append(harness::repeat_prompt);
+  // The longest index that a pass can write: every digit of the largest double, and a sign.
+  const std::string longest = harness::pass(harness::result_line(
+      reference::two_decimals(-std::numeric_limits<double>::max()), "under weight"));
+  // A pass of ninety writes one byte more.
+  const std::size_t pass_bytes = nine.size();
+  for (const std::string_view line_end : {"\n", "\r\n"}) {
+    for (std::size_t longer = 0; longer <= pass_bytes; ++longer) {
+      std::string input, output;
+      const std::size_t passes = console::buffer_size / pass_bytes;
+      for (std::size_t i = 0; i < passes; ++i) {
+        input += i < longer ? "200\n360\ny\n" : "200\n36\ny\n";
+        output += i < longer ? ninety : nine;
+      }
+      input += "100\n-1.7976931348623157e308\ny\nnan\n1\nn\n";
+      output += longest + not_a_number + std::string{harness::farewell};
+      std::string expected;
+      for (const char c : output) expected += c == '\n' ? std::string{line_end} : std::string{c};
+      SCOPED_TRACE(testing::Message() << testing::PrintToString(std::string{line_end}) << ", "
+                                      << longer << " longer passes");
+      memory_stream stream{input};
+      console console{stream, line_end};
+      ASSERT_EQ(run_dialogue(console), 0);
+      ASSERT_TRUE(harness::same_text(stream.output, expected));
+    }
+  }
 }
 
 }  // namespace

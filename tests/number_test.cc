@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "number/grammar.h"
 #include "number/number_reader.h"
 #include "tests/testing/number_check.h"
 #include "tests/testing/random.h"
@@ -199,24 +200,84 @@ std::optional<double> parse_short_decimal(std::string_view line) {
   return reader.short_number();
 }
 
-// Every byte value after each step of the grammar, alone or followed by a digit or a blank:
-// the scanner gives what the reference gives, and the short reader the same or nothing.
-TEST(ParseNumber, EveryByteAfterEveryStepAsTheReferenceHasIt) {
-  const std::string_view steps[] = {"",    "+",  "-",     "1",     "12",  "1_2",      "1.",
-                                    "1.5", ".",  ".5",    "1e",    "1e+", "1e5",      "1e5_5",
-                                    "i",   "in", "inf",   "infin", "n",   "infinity", "na",
-                                    "nan", "1 ", "inf\t", "nan ",  "1.e", "12345678", "1234.567"};
-  const std::string_view afters[] = {"", "5", " "};
-  for (const auto step : steps) {
-    for (int byte = 0; byte < 256; ++byte) {
+// For every state of the grammar that the tables reach, the shortest text that reaches it, found
+// by walking the transitions from the start with one byte of each class: a new state or a new
+// path is tested without a new line here.
+std::vector<std::string> shortest_text_of_each_state() {
+  constexpr auto states = static_cast<std::size_t>(scan_state::count);
+  constexpr auto classes = static_cast<std::size_t>(byte_class::count);
+  std::array<char, classes> example{};
+  for (int byte = 255; byte >= 0; --byte) {
+    example[static_cast<std::size_t>(byte_classes[static_cast<std::size_t>(byte)])] =
+        static_cast<char>(byte);
+  }
+  std::array<std::optional<std::string>, states> text;
+  text[static_cast<std::size_t>(scan_state::before)] = "";
+  std::vector<scan_state> queue{scan_state::before};
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    const scan_state from = queue[next];
+    for (std::size_t cls = 0; cls < classes; ++cls) {
+      const scan_step step = step_after(from, static_cast<byte_class>(cls));
+      auto& reached = text[static_cast<std::size_t>(step.next)];
+      if (step.action == scan_action::refuse || reached) continue;
+      reached = *text[static_cast<std::size_t>(from)] + example[cls];
+      queue.push_back(step.next);
+    }
+  }
+  std::vector<std::string> texts;
+  for (const auto& t : text) {
+    if (t) texts.push_back(*t);
+  }
+  return texts;
+}
+
+TEST(Grammar, TheWalkReachesEveryStateThatAByteCanReach) {
+  // All but the two that only the long way enters, beyond ASCII and rejected.
+  EXPECT_EQ(shortest_text_of_each_state().size(), static_cast<std::size_t>(scan_state::count) - 2);
+}
+
+// After the shortest text of every state: every byte, and characters beyond ASCII (a digit of
+// another script, a four-byte digit, a no-break space, a zero-width space, a broken lead byte),
+// alone and followed by a digit or a blank. Fed whole, in two pieces at the state's end, and a
+// byte at a time, the line gives what the reference gives, and the short form the same or
+// nothing.
+TEST(Grammar, EveryByteAfterEveryStateAsTheReferenceHasIt) {
+  std::vector<std::string> nexts;
+  for (int byte = 0; byte < 256; ++byte) nexts.emplace_back(1, static_cast<char>(byte));
+  for (const char* beyond_ascii :
+       {"\xD9\xA1", "\xF0\x9E\xA5\x91", "\xC2\xA0", "\xE2\x80\x8B", "\xC3\x28"}) {
+    nexts.emplace_back(beyond_ascii);
+  }
+  const std::string_view afters[] = {"", "5", " ", "\xD9\xA5"};
+  for (const std::string& state : shortest_text_of_each_state()) {
+    for (const std::string& next : nexts) {
       for (const auto after : afters) {
-        const std::string text = std::string{step} + static_cast<char>(byte) + std::string{after};
+        const std::string text = state + next + std::string{after};
+        const std::string_view whole = text;
+        SCOPED_TRACE(testing::PrintToString(text));
         const auto expected = reference::number(text);
-        ASSERT_TRUE(number_is(scan(text), expected)) << testing::PrintToString(text);
+        ASSERT_TRUE(number_is(scan(text), expected));
+        number_reader split;
+        split.feed(whole.substr(0, state.size()));
+        split.feed(whole.substr(state.size()));
+        ASSERT_TRUE(number_is(split.finish(), expected)) << "in two pieces";
+        number_reader bytewise;
+        for (const char c : text) bytewise.feed({&c, 1});
+        ASSERT_TRUE(number_is(bytewise.finish(), expected)) << "a byte at a time";
         const auto short_form = parse_short_decimal(text);
-        ASSERT_TRUE(!short_form || number_is(short_form, expected)) << testing::PrintToString(text);
+        ASSERT_TRUE(!short_form || number_is(short_form, expected));
       }
     }
+  }
+}
+
+// The short form at its edges: eight bytes, and a ninth.
+TEST(ParseNumber, TheShortFormGivesWayToTheScannerPastEightBytes) {
+  for (const std::string text :
+       {"12345678", "1234.567", "1234567.", ".1234567", "123456789", "1234.5678", "12345678."}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(number_is(parse_number(text), reference::number(text)));
+    EXPECT_EQ(parse_short_decimal(text).has_value(), text.size() <= max_short_length);
   }
 }
 

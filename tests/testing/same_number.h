@@ -1,7 +1,9 @@
 // Numbers compared bit for bit, as a conversion must give them.
 #pragma once
 
+#include <array>
 #include <bit>
+#include <charconv>  // std::to_chars: the shortest decimal
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,12 +20,15 @@ inline bool same_number(std::optional<double> a, std::optional<double> b) {
   return std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b);
 }
 
-// A number as its exact hexadecimal text, or "nothing".
+// A number as its exact hexadecimal text and the shortest decimal that reads back as it, or
+// "nothing".
 inline std::string show_number(std::optional<double> x) {
   if (!x) return "nothing";
   char text[64];
   std::snprintf(text, sizeof text, "%a", *x);
-  return text;
+  std::array<char, 32> decimal{};
+  const auto end = std::to_chars(decimal.data(), decimal.data() + decimal.size(), *x).ptr;
+  return std::string{text} + " (" + std::string{decimal.data(), end} + ")";
 }
 
 }  // namespace bmi::harness
