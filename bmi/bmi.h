@@ -82,7 +82,7 @@ struct report_t {
   static constexpr std::size_t most_lines = 2;
   static constexpr std::size_t most_bytes = [] {
     std::size_t longest_label = no_label.size();
-    for (const auto label : BMI_labels) longest_label = std::max(longest_label, label.size());
+    for (const auto name : BMI_labels) longest_label = std::max(longest_label, name.size());
     return error_text.size() + result_start.size() + BMI_text_size + result_middle.size() +
            longest_label;
   }();

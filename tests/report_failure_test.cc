@@ -1,0 +1,104 @@
+// How a failed run ends, in process: what standard output keeps, the one line on the error
+// stream, and the exit status, a write that fails included.
+#include "app/report_failure.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/dialogue.h"
+#include "tests/testing/memory_stream.h"
+#include "tests/testing/transcript.h"
+
+namespace bmi {
+namespace {
+
+struct report_case {
+  std::string input;
+  memory_reads reads;
+  std::string line_end;
+  std::string output;
+  std::string errors;
+  int status;
+};
+
+TEST(ReportFailure, SaysWhatWentWrongAndGivesItsStatus) {
+  using namespace harness;
+  const std::string nine = pass(result_line("9.00", "under weight"));
+  const std::string both_prompts = std::string{height_prompt}.append(weight_prompt);
+  const report_case cases[] = {
+      {"abc\n",
+       {},
+       "\n",
+       std::string{height_prompt},
+       "bmi: not_a_number: height \"abc\" is not a number\n",
+       1},
+      {"",
+       {},
+       "\n",
+       std::string{height_prompt},
+       "bmi: end_of_input: the input ended before the height\n",
+       2},
+      {"0\n1\n",
+       {},
+       "\n",
+       both_prompts + std::string{separator},
+       "bmi: division_by_zero: the height squared in metres is zero\n",
+       3},
+      // Output that cannot be sent, in the dialogue or just before another failure's report.
+      {"200\n36\nn\n",
+       {.output_limit = 100},
+       "\n",
+       (nine + std::string{farewell}).substr(0, 100),
+       "bmi: write_error: cannot write standard output: No space left on device\n",
+       4},
+      {"0\n1\n",
+       {.output_limit = 30},
+       "\n",
+       both_prompts.substr(0, 30),
+       "bmi: write_error: cannot write standard output: No space left on device\n",
+       4},
+      // On a screen, after a prompt that waits on its line, the report begins a line of its own.
+      {"abc",
+       {.output_and_errors_are_terminals = true},
+       "\n",
+       std::string{height_prompt},
+       "\nbmi: not_a_number: height \"abc\" is not a number\n",
+       1},
+      {"abc",
+       {.output_and_errors_are_terminals = true},
+       "\r\n",
+       std::string{height_prompt},
+       "\r\nbmi: not_a_number: height \"abc\" is not a number\r\n",
+       1},
+      {"200\n36\n",
+       {.output_and_errors_are_terminals = true},
+       "\n",
+       nine,
+       "\nbmi: end_of_input: the input ended before the answer to the repeat question\n",
+       2},
+      {"0\n1\n",
+       {.output_and_errors_are_terminals = true},
+       "\n",
+       both_prompts + std::string{separator},
+       "bmi: division_by_zero: the height squared in metres is zero\n",
+       3},
+  };
+  for (const auto& [input, reads, line_end, output, errors, status] : cases) {
+    SCOPED_TRACE(testing::PrintToString(errors));
+    memory_stream stream{input, reads};
+    console console{stream, line_end};
+    int result = 0;
+    try {
+      result = run_dialogue(console);
+    } catch (const failure& failure) {
+      result = report_failure(failure, console, stream);
+    }
+    EXPECT_EQ(stream.output, output);
+    EXPECT_EQ(stream.errors, errors);
+    EXPECT_EQ(result, status);
+  }
+}
+
+}  // namespace
+}  // namespace bmi
