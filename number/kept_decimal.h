@@ -58,6 +58,6 @@ static_assert(kept_decimal::exponent_limit <=
 
 // The double nearest to the number; infinity or zero beyond a double's range. One rounding,
 // however many digits.
-double to_double(const kept_decimal& number);
+double to_double(const kept_decimal& digits);
 
 }  // namespace bmi

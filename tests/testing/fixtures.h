@@ -12,7 +12,7 @@ struct fixture {
   std::string name;
   std::string input;
   std::string output;
-  int status = 0;  // 0 success, 1 not_a_number, 2 end_of_input, 3 division_by_zero
+  int status = 0;  // 0 success, 1 not_a_number, 2 end_of_input, 3 division_by_zero, 4 write_error
 };
 
 // Every fixture in the current folder (the tests run in tests/fixtures), by name.

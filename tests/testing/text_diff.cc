@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t lines_around = 2;
 constexpr std::size_t longest_shown_line = 200;
 
-// The lines of text from the one before line on to a few after it, each cut to a readable width
-// and marked with its number, non-printing bytes escaped.
+// The lines of text from lines_around before line to lines_around after it, each cut to a readable
+// width and marked with its number, non-printing bytes escaped.
 std::string lines_near(std::string_view text, std::size_t line) {
   const std::size_t first = line > lines_around ? line - lines_around : 0;
   std::string shown;
