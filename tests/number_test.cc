@@ -243,6 +243,7 @@ TEST(Grammar, TheWalkReachesEveryStateThatAByteCanReach) {
 // nothing.
 TEST(Grammar, EveryByteAfterEveryStateAsTheReferenceHasIt) {
   std::vector<std::string> nexts;
+  nexts.reserve(256 + 5);
   for (int byte = 0; byte < 256; ++byte) nexts.emplace_back(1, static_cast<char>(byte));
   for (const char* beyond_ascii :
        {"\xD9\xA1", "\xF0\x9E\xA5\x91", "\xC2\xA0", "\xE2\x80\x8B", "\xC3\x28"}) {
