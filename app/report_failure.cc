@@ -10,18 +10,16 @@ namespace {
 constexpr std::string_view report_start = "bmi: ";
 constexpr std::string_view separator = ": ";
 constexpr std::size_t longest_line_end = 2;  // "\r\n"
-constexpr std::size_t longest_name =
-    std::ranges::max_element(failure_table, {}, [](const failure_info& row) {
-      return row.name.size();
-    })->name.size();
-constexpr std::size_t longest_reason_of =
-    std::ranges::max_element(failure_table, {}, [](const failure_info& row) {
-      return row.reason_of.size();
-    })->reason_of.size();
+// The longest text of one column of the failure table.
+constexpr std::size_t longest(std::string_view failure_info::*column) {
+  std::size_t most = 0;
+  for (const failure_info& row : failure_table) most = std::max(most, (row.*column).size());
+  return most;
+}
 // A line end before the report, and the report's own line.
-constexpr std::size_t longest_report = longest_line_end + report_start.size() + longest_name +
-                                       separator.size() + longest_reason_of + separator.size() +
-                                       failure::detail_size + longest_line_end;
+constexpr std::size_t longest_report =
+    longest_line_end + report_start.size() + longest(&failure_info::name) + separator.size() +
+    longest(&failure_info::reason_of) + separator.size() + failure::detail_size + longest_line_end;
 
 }  // namespace
 

@@ -18,8 +18,7 @@ enum class failure_kind {
 };
 
 // A failure's kind and a short detail: what was asked for, what was typed, or, from the
-// system, its reason. The detail is cut to detail_size bytes, so a failure never
-// allocates.
+// system, its reason. The detail is cut to detail_size bytes, so a failure never allocates.
 class failure : public std::exception {
  public:
   static constexpr std::size_t detail_size = 256;

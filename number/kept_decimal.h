@@ -27,7 +27,8 @@ struct kept_decimal {
   std::size_t count = 0;      // digits kept, at most kept_digits
   std::int64_t point = 0;     // where the point stands, in digits after the first one's place
   std::uint64_t leading = 0;  // the first uint64_digits of them, as an integer
-  std::array<char, kept_digits - uint64_digits> rest;  // the others, as text: [0, count - 19)
+  std::array<char, kept_digits - uint64_digits>
+      rest;              // the others, as text: [0, count - uint64_digits)
   bool dropped = false;  // a nonzero digit came after kept_digits of them and was left out
   bool exponent_negative = false;
   std::int64_t exponent = 0;  // as written, without its sign, saturated at exponent_limit

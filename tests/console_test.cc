@@ -82,8 +82,9 @@ TEST(Console, AtAConsoleALineOfCtrlZAloneEndsTheInput) {
   }
 }
 
-// A reader that takes its line in its own pass (refusing any line end's byte): the line when
-// the reader stops right at its end; otherwise nothing, and the whole line still to read.
+// A reader that takes its line in its own pass, and takes any byte it is offered: the console
+// stops it at the line end, and gives the line when the reader took all of it; otherwise
+// nothing, and the whole line still to read.
 TEST(Console, TakesALineInTheReadersOwnPass) {
   struct take_case {
     std::string input;
@@ -113,8 +114,7 @@ TEST(Console, TakesALineInTheReadersOwnPass) {
     ASSERT_TRUE(console.next_line());
     std::size_t offered = 0;
     const std::size_t limit = takes;  // clang 14 captures no structured binding
-    const auto result =
-        console.take_line([&](char c) { return c != '\n' && c != '\r' && offered++ < limit; });
+    const auto result = console.take_line([&](char) { return offered++ < limit; });
     EXPECT_EQ(result, taken);
     std::string rest;
     for (std::string_view piece; !(piece = console.read_more()).empty();) rest += piece;
@@ -178,7 +178,6 @@ TEST(Console, OffersAReaderOnlyTheBytesAtHand) {
   ASSERT_TRUE(console.next_line());
   std::string offered;
   EXPECT_EQ(console.take_line([&](char c) {
-    if (c == '\n' || c == '\r') return false;
     offered += c;
     return true;
   }),
