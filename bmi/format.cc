@@ -67,9 +67,10 @@ BMI_text format_BMI(double BMI) {
   }
   char* out = text.end();
   if (std::signbit(BMI)) *out++ = '-';
-  out = std::to_chars(out, text.limit(), *n / units_per_one).ptr;
+  const std::uint64_t integer = *n / units_per_one;
+  out = std::to_chars(out, text.limit(), integer).ptr;
   *out++ = '.';
-  std::uint64_t decimals = *n % units_per_one;
+  auto decimals = static_cast<unsigned>(*n - integer * units_per_one);
   for (char* digit = out + BMI_decimals; digit != out; decimals /= 10) {
     *--digit = static_cast<char>('0' + decimals % 10);
   }

@@ -4,8 +4,8 @@
 namespace bmi {
 
 report_t report_lines(double BMI, BMI_t category) {
-  const auto error_line = category ? std::nullopt : std::optional{report_t::error_text};
-  return {error_line, format_BMI(BMI), category.value_or(report_t::no_label)};
+  return {category ? std::nullopt : std::optional{report_t::error_text}, format_BMI(BMI),
+          category.value_or(report_t::no_label)};
 }
 
 }  // namespace bmi

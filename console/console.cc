@@ -11,13 +11,13 @@ console::console(byte_stream& stream, std::string_view line_end)
       line_end_is_crlf_{line_end == "\r\n"},
       cursor_{stream.is_terminal()} {
   assert(line_end == "\n" || line_end == "\r\n");
-  input_[end_] = '\n';
+  scan_stop.copy(filled_, scan_stop.size());
 }
 
 bool console::next_line_slowly() {
   while (line_ == line_state::in_line) read_more();
-  if (begin_ == end_ && !ended_) fill();
-  if (begin_ == end_) {
+  if (next_ == filled_ && !ended_) fill();
+  if (next_ == filled_) {
     line_ = line_state::after_end_of_input;
     return false;
   }
@@ -32,20 +32,20 @@ std::string_view console::read_more_of_line() {
     if (const void* feed = std::memchr(bytes.data(), '\n', bytes.size())) {
       auto line =
           bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(feed) - bytes.data()));
-      begin_ += line.size() + 1;
+      next_ += line.size() + 1;
       line_ = line_state::after_line_end;
       if (line.ends_with('\r')) line.remove_suffix(1);
       return line;
     }
     if (ended_) {
-      begin_ = end_;
+      next_ = filled_;
       line_ = line_state::after_end_of_input;
       return bytes;
     }
     // A carriage return at the end may belong to a line end still to come: keep it back.
     const std::size_t ready = bytes.size() - (bytes.ends_with('\r') ? 1 : 0);
     if (ready > 0) {
-      begin_ += ready;
+      next_ += ready;
       return bytes.substr(0, ready);
     }
     fill();
@@ -54,8 +54,8 @@ std::string_view console::read_more_of_line() {
 
 // A line of Ctrl-Z alone ends the input, where the stream marks it so.
 bool console::is_end_of_input_mark() {
-  if (!ctrl_z_ends_input_ || input_[begin_] != '\x1a') return false;
-  while (end_ - begin_ < 3 && !ended_ && unread().find('\n') == std::string_view::npos) fill();
+  if (!ctrl_z_ends_input_ || *next_ != '\x1a') return false;
+  while (filled_ - next_ < 3 && !ended_ && unread().find('\n') == std::string_view::npos) fill();
   const std::string_view line = unread().substr(0, 3);
   if (line == "\x1a" || line.starts_with("\x1a\n") || line == "\x1a\r\n") {
     ended_ = true;
@@ -70,14 +70,14 @@ void console::fill() {
   const bool typed_ahead = stream_.is_terminal() && stream_.input_waiting();
   flush();  // whoever types the next line must first see the prompt
   cursor_.read_begins(typed_ahead);
-  const std::size_t kept = end_ - begin_;
-  std::memmove(input_.data(), input_.data() + begin_, kept);
-  begin_ = 0;
-  end_ = kept;
-  const std::size_t n = stream_.read({input_.data() + end_, buffer_size - end_});
+  const auto kept = static_cast<std::size_t>(filled_ - next_);
+  std::memmove(input_.data(), next_, kept);
+  next_ = input_.data();
+  filled_ = input_.data() + kept;
+  const std::size_t n = stream_.read({filled_, buffer_size - kept});
   ended_ = n == 0;
-  end_ += n;
-  input_[end_] = '\n';
+  filled_ += n;
+  scan_stop.copy(filled_, scan_stop.size());
 }
 
 void console::flush() {

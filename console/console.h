@@ -80,18 +80,20 @@ class console {
   std::size_t room() const {
     return static_cast<std::size_t>(output_.data() + output_.size() - out_);
   }
-  std::string_view unread() const { return {input_.data() + begin_, end_ - begin_}; }
+  std::string_view unread() const { return {next_, static_cast<std::size_t>(filled_ - next_)}; }
   bool is_end_of_input_mark();
   void fill();
 
   byte_stream& stream_;
   bool ctrl_z_ends_input_;
   bool line_end_is_crlf_;  // or a line feed alone
-  // The input, and after it a line feed that no read delivered: a sentinel, so that a scan for
-  // the line end needs no other bound.
-  std::array<char, buffer_size + 1> input_;
-  std::size_t begin_ = 0;  // the unread bytes are [begin_, end_)
-  std::size_t end_ = 0;
+  // The input, and after it a carriage return and a NUL that no read delivered: a scan for the
+  // line end stops at that carriage return at the latest, and finds no line feed after it, so
+  // it needs no other bound.
+  static constexpr std::string_view scan_stop{"\r\0", 2};
+  std::array<char, buffer_size + scan_stop.size()> input_;
+  const char* next_ = input_.data();  // the unread bytes are [next_, filled_)
+  char* filled_ = input_.data();
   bool ended_ = false;  // the stream has no more input
   // Within a line, or after one, which ended with a line end or with the input.
   enum class line_state : std::uint8_t { in_line, after_line_end, after_end_of_input };
@@ -104,7 +106,7 @@ class console {
 // ---- The usual pass, inline: a line at hand, a reader's pass, writes that fit.
 
 inline bool console::next_line() {
-  if (line_ != line_state::in_line && begin_ != end_ && !ctrl_z_ends_input_) {
+  if (line_ != line_state::in_line && next_ != filled_ && !ctrl_z_ends_input_) {
     line_ = line_state::in_line;
     return true;
   }
@@ -118,18 +120,20 @@ inline std::string_view console::read_more() {
 template <class Take>
 std::optional<std::string_view> console::take_line(Take&& take) {
   assert(line_ == line_state::in_line);
-  const char* const first = input_.data() + begin_;
+  const char* const first = next_;
   const char* at = first;
-  // The sentinel line feed stops it at the latest. Of the bytes up to \r, only \n and \r end
-  // a line: most bytes need one comparison.
+  // The scan stop after the input stops it at the latest. Of the bytes up to \r, only \n and \r
+  // can end a line: most bytes need one comparison.
   const auto line_goes_on = [](char c) {
     return static_cast<unsigned char>(c) > '\r' || (c != '\n' && c != '\r');
   };
   while (line_goes_on(*at) && take(*at)) ++at;
   const std::string_view line{first, static_cast<std::size_t>(at - first)};
-  if (*at == '\r') ++at;  // a line end only when a line feed follows
-  if (at >= input_.data() + end_ || *at != '\n') return std::nullopt;
-  begin_ += static_cast<std::size_t>(at - first) + 1;
+  if (*at != '\n') {                                        // the usual line end, first
+    if (*at != '\r' || at[1] != '\n') return std::nullopt;  // a \r alone, or the scan stop
+    ++at;
+  }
+  next_ = at + 1;
   line_ = line_state::after_line_end;
   return line;
 }
@@ -141,19 +145,25 @@ inline void console::make_room(std::size_t bytes) {
 
 inline void console::write(std::string_view text) {
   assert(text.size() <= room());
-  out_ += text.copy(out_, text.size());
+  out_ = std::copy(text.begin(), text.end(), out_);
 }
 
 template <std::size_t count>
 void console::write_line(const std::array<std::string_view, count>& pieces) {
-  for (const auto piece : pieces) write(piece);
+  // A local cursor: a member one would be reloaded after every byte stored through it.
+  char* out = out_;
+  for (const auto piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
+  out_ = out;
+  assert(out <= output_.data() + output_.size());
   end_line();
 }
 
 inline void console::end_line() {
   assert(room() >= (line_end_is_crlf_ ? 2 : 1));
-  if (line_end_is_crlf_) *out_++ = '\r';
-  *out_++ = '\n';
+  char* out = out_;
+  if (line_end_is_crlf_) *out++ = '\r';
+  *out++ = '\n';
+  out_ = out;
 }
 
 }  // namespace bmi

@@ -19,7 +19,7 @@ class short_decimal_reader {
   // Whether c can be the next byte of the form; a byte it refuses is left out.
   bool take(char c) {
     if (length_ == max_short_length) return false;
-    if (const auto digit = static_cast<unsigned char>(c - '0'); digit < 10) {
+    if (const auto digit = static_cast<unsigned char>(c - '0'); digit < 10) [[likely]] {
       integer_ = integer_ * 10 + digit;
     } else if (c == '.' && point_ == no_point) {
       point_ = length_;
