@@ -51,7 +51,7 @@ class windows_streams final : public byte_stream {
   // UTF-8 and mean other characters: the console is read as UTF-16 and converted. Its code page
   // is the user's shell's too, and stays as it is.
   std::size_t read(std::span<char> into) override {
-    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
     if (console_) {
       return console_text_.read(into, [&](std::span<char16_t> units) -> std::size_t {
         DWORD n = 0;

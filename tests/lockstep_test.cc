@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -46,7 +47,6 @@ enum class channel {
 class conversation {
  public:
   explicit conversation(channel through) {
-    executable_path();  // a test set up wrong fails here with the reason, not in the child
     const bool output_terminal = through == channel::terminal ||
                                  through == channel::pipe_to_terminal ||
                                  through == channel::output_to_terminal;
@@ -78,17 +78,12 @@ class conversation {
       ::fcntl(child_in, F_SETFL, O_NONBLOCK);
       ::fcntl(child_out, F_SETFL, O_NONBLOCK);
     }
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(child_in, STDIN_FILENO);
-      ::dup2(child_out, STDOUT_FILENO);
-      ::dup2(child_errors, STDERR_FILENO);
+    pid_ = start_bmi({child_in, child_out, child_errors}, [&] {
       if (screen) {
         ::setsid();  // the terminal becomes the controlling one, as at a real console
         ::ioctl(screen->terminal, TIOCSCTTY, 0);
       }
-      exec_bmi();
-    }
+    });
     for (const int end : {child_in, child_out, child_errors}) {
       if (end != STDERR_FILENO && end != to_ && end != from_) ::close(end);
     }
@@ -182,9 +177,21 @@ class conversation {
   int errors_ = -1;
 };
 
+// The pieces one after another as a terminal shows them, with each \n as \r\n.
+std::string on_screen(std::initializer_list<std::string_view> pieces) {
+  std::string screen;
+  for (const auto piece : pieces) {
+    for (const char c : piece) {
+      if (c == '\n') screen += '\r';
+      screen += c;
+    }
+  }
+  return screen;
+}
+
 constexpr std::pair<std::string_view, std::string_view> steps[] = {
-    {"Enter height in cm: ", "180"}, {"Enter weight in kg: ", "75"}, {"(y/n)", "y"},
-    {"Enter height in cm: ", "200"}, {"Enter weight in kg: ", "36"}, {"(y/n)", "n"},
+    {height_prompt, "180"}, {weight_prompt, "75"}, {repeat_prompt, "y"},
+    {height_prompt, "200"}, {weight_prompt, "36"}, {repeat_prompt, "n"},
 };
 
 TEST(Lockstep, ThroughAPipe) {
@@ -193,15 +200,10 @@ TEST(Lockstep, ThroughAPipe) {
     ASSERT_TRUE(bmi.wait_for(prompt)) << "no prompt " << prompt << " after:\n" << bmi.transcript;
     bmi.type(answer);
   }
-  ASSERT_TRUE(bmi.wait_for("program exited\n"));
+  ASSERT_TRUE(bmi.wait_for(farewell));
   EXPECT_EQ(bmi.exit_status(), 0);
-  EXPECT_EQ(bmi.transcript,
-            "Enter height in cm: Enter weight in kg: ------------------------------\n"
-            "Your BMI is 23.15 which is considered as Normal\n"
-            "-> do you want to perform another password? (y/n)"
-            "Enter height in cm: Enter weight in kg: ------------------------------\n"
-            "Your BMI is 9.00 which is considered as under weight\n"
-            "-> do you want to perform another password? (y/n)program exited\n");
+  EXPECT_EQ(bmi.transcript, pass(result_line("23.15", "Normal")) +
+                                pass(result_line("9.00", "under weight")) + std::string{farewell});
 }
 
 TEST(Lockstep, ThroughATerminal) {
@@ -210,13 +212,13 @@ TEST(Lockstep, ThroughATerminal) {
     ASSERT_TRUE(bmi.wait_for(prompt)) << "no prompt " << prompt << " after:\n" << bmi.transcript;
     bmi.type(answer);
   }
-  ASSERT_TRUE(bmi.wait_for("program exited\r\n"));  // the terminal turns \n into \r\n
+  ASSERT_TRUE(bmi.wait_for(on_screen({farewell})));
   EXPECT_EQ(bmi.exit_status(), 0);
 }
 
 TEST(Lockstep, NonBlockingPipesLoseNoByte) {
   std::string input, expected;
-  const std::string normal = pass("Your BMI is 23.15 which is considered as Normal");
+  const std::string normal = pass(result_line("23.15", "Normal"));
   for (int i = 0; i < 20000; ++i) {
     input += "180\n75\ny\n";
     expected += normal;
@@ -248,75 +250,71 @@ struct screen_case {
 // the typed answer's line end where there is one, and with a line end of its own where a prompt
 // still waits on its line: after Ctrl-D, a partial line, answers typed ahead or piped in.
 TEST(Lockstep, AReportAtATerminalStartsALineOfItsOwn) {
-  const std::string nine =
-      "Enter height in cm: 200\r\nEnter weight in kg: 36\r\n------------------------------\r\n"
-      "Your BMI is 9.00 which is considered as under weight\r\n"
-      "-> do you want to perform another password? (y/n)";
+  const std::string nine_typed =
+      on_screen({height_prompt, "200\n", weight_prompt, "36\n", separator,
+                 result_line("9.00", "under weight"), "\n", repeat_prompt});
+  const std::string wrong_weight = "bmi: not_a_number: weight \"abc\" is not a number\n";
   const screen_case cases[] = {
       {"a typed wrong height",
        channel::terminal,
-       {{"Enter height in cm: ", "abc\n"}},
-       "Enter height in cm: abc\r\nbmi: not_a_number: height \"abc\" is not a number\r\n",
+       {{height_prompt, "abc\n"}},
+       on_screen({height_prompt, "abc\n", "bmi: not_a_number: height \"abc\" is not a number\n"}),
        1},
       {"a typed wrong weight",
        channel::terminal,
-       {{"Enter height in cm: ", "180\n"}, {"Enter weight in kg: ", "abc\n"}},
-       "Enter height in cm: 180\r\nEnter weight in kg: abc\r\n"
-       "bmi: not_a_number: weight \"abc\" is not a number\r\n",
+       {{height_prompt, "180\n"}, {weight_prompt, "abc\n"}},
+       on_screen({height_prompt, "180\n", weight_prompt, "abc\n", wrong_weight}),
        1},
       {"a wrong weight typed ahead",
        channel::terminal,
-       {{"Enter height in cm: ", "180\nabc\n"}},
-       "Enter height in cm: 180\r\nabc\r\nEnter weight in kg: \r\n"
-       "bmi: not_a_number: weight \"abc\" is not a number\r\n",
+       {{height_prompt, "180\nabc\n"}},
+       on_screen({height_prompt, "180\nabc\n", weight_prompt, "\n", wrong_weight}),
        1},
       {"ab, then Ctrl-D twice at the weight prompt",
        channel::terminal,
-       {{"Enter height in cm: ", "180\n"}, {"Enter weight in kg: ", "ab\x04"}, {"ab", "\x04"}},
-       "Enter height in cm: 180\r\nEnter weight in kg: ab\r\n"
-       "bmi: not_a_number: weight \"ab\" is not a number\r\n",
+       {{height_prompt, "180\n"}, {weight_prompt, "ab\x04"}, {"ab", "\x04"}},
+       on_screen({height_prompt, "180\n", weight_prompt, "ab\n",
+                  "bmi: not_a_number: weight \"ab\" is not a number\n"}),
        1},
       {"Ctrl-D at the height prompt",
        channel::terminal,
-       {{"Enter height in cm: ", "\x04"}},
-       "Enter height in cm: \r\nbmi: end_of_input: the input ended before the height\r\n",
+       {{height_prompt, "\x04"}},
+       on_screen({height_prompt, "\n", "bmi: end_of_input: the input ended before the height\n"}),
        2},
       {"Ctrl-D at the weight prompt",
        channel::terminal,
-       {{"Enter height in cm: ", "180\n"}, {"Enter weight in kg: ", "\x04"}},
-       "Enter height in cm: 180\r\nEnter weight in kg: \r\n"
-       "bmi: end_of_input: the input ended before the weight\r\n",
+       {{height_prompt, "180\n"}, {weight_prompt, "\x04"}},
+       on_screen({height_prompt, "180\n", weight_prompt, "\n",
+                  "bmi: end_of_input: the input ended before the weight\n"}),
        2},
       {"Ctrl-D at the repeat question",
        channel::terminal,
-       {{"Enter height in cm: ", "200\n"}, {"Enter weight in kg: ", "36\n"}, {"(y/n)", "\x04"}},
-       nine + "\r\nbmi: end_of_input: the input ended before the answer to the repeat question\r\n",
+       {{height_prompt, "200\n"}, {weight_prompt, "36\n"}, {repeat_prompt, "\x04"}},
+       nine_typed + on_screen({"\nbmi: end_of_input: the input ended before the answer to the "
+                               "repeat question\n"}),
        2},
       {"a height of zero",
        channel::terminal,
-       {{"Enter height in cm: ", "0\n"}, {"Enter weight in kg: ", "1\n"}},
-       "Enter height in cm: 0\r\nEnter weight in kg: 1\r\n------------------------------\r\n"
-       "bmi: division_by_zero: the height squared in metres is zero\r\n",
+       {{height_prompt, "0\n"}, {weight_prompt, "1\n"}},
+       on_screen({height_prompt, "0\n", weight_prompt, "1\n", separator,
+                  "bmi: division_by_zero: the height squared in metres is zero\n"}),
        3},
       {"a wrong weight piped in",
        channel::pipe_to_terminal,
        {{"", "180\nabc\n"}},
-       "Enter height in cm: Enter weight in kg: \r\n"
-       "bmi: not_a_number: weight \"abc\" is not a number\r\n",
+       on_screen({height_prompt, weight_prompt, "\n", wrong_weight}),
        1},
       {"a wrong weight piped in after its prompt",
        channel::pipe_to_terminal,
-       {{"", "180\n"}, {"Enter weight in kg: ", "abc\n"}},
-       "Enter height in cm: Enter weight in kg: \r\n"
-       "bmi: not_a_number: weight \"abc\" is not a number\r\n",
+       {{"", "180\n"}, {weight_prompt, "abc\n"}},
+       on_screen({height_prompt, weight_prompt, "\n", wrong_weight}),
        1},
       {"piped answers that end at the repeat question",
        channel::pipe_to_terminal,
        {{"", "200\n36\n"}},
-       "Enter height in cm: Enter weight in kg: ------------------------------\r\n"
-       "Your BMI is 9.00 which is considered as under weight\r\n"
-       "-> do you want to perform another password? (y/n)\r\n"
-       "bmi: end_of_input: the input ended before the answer to the repeat question\r\n",
+       on_screen({height_prompt, weight_prompt, separator, result_line("9.00", "under weight"),
+                  "\n", repeat_prompt, "\n",
+                  "bmi: end_of_input: the input ended before the answer to the repeat question\n"}),
        2},
   };
   for (const auto& [name, through, keystrokes, screen, status] : cases) {
@@ -337,7 +335,7 @@ TEST(Lockstep, AReportAtATerminalStartsALineOfItsOwn) {
 // Each stream's kind is asked of that stream: a report after a waiting prompt gets a line end
 // of its own only where output and errors both go to a terminal.
 TEST(Lockstep, AReportStartsWithALineEndOnlyWhereOutputAndErrorsShareATerminal) {
-  const std::string prompts = "Enter height in cm: Enter weight in kg: ";
+  const std::string prompts = std::string{height_prompt}.append(weight_prompt);
   const std::string report = "bmi: not_a_number: weight \"abc\" is not a number";
   const std::pair<channel, std::string> cases[] = {
       {channel::output_to_terminal, report + "\n"},
@@ -362,14 +360,14 @@ TEST(Lockstep, ALineAsLongAsTheTerminalKeepsIsRefused) {
   for (const std::size_t length : {kept - 1, kept}) {
     SCOPED_TRACE(length);
     conversation bmi{channel::terminal};
-    ASSERT_TRUE(bmi.wait_for("Enter height in cm: "));
+    ASSERT_TRUE(bmi.wait_for(height_prompt));
     bmi.type(std::string(length - 3, ' ') + "200");
     if (length < kept) {
-      ASSERT_TRUE(bmi.wait_for("Enter weight in kg: "));
+      ASSERT_TRUE(bmi.wait_for(weight_prompt));
       bmi.type("36");
-      ASSERT_TRUE(bmi.wait_for("(y/n)"));
+      ASSERT_TRUE(bmi.wait_for(repeat_prompt));
       bmi.type("n");
-      ASSERT_TRUE(bmi.wait_for("program exited\r\n"));
+      ASSERT_TRUE(bmi.wait_for(on_screen({farewell})));
       EXPECT_EQ(bmi.exit_status(), 0);
     } else {
       ASSERT_TRUE(bmi.wait_for("pipe long answers in\r\n"));

@@ -13,19 +13,12 @@
 #include <vector>
 
 #include "tests/testing/process.h"
+#include "tests/testing/report_case.h"
 #include "tests/testing/run_bmi.h"
 #include "tests/testing/transcript.h"
 
 namespace bmi::harness {
 namespace {
-
-struct report_case {
-  std::optional<input_pieces> input = std::nullopt;  // nothing: standard input closed
-  run_options options = {};
-  std::string output{};
-  int status;
-  std::string errors;
-};
 
 std::string repeat(std::string_view text, std::size_t count) {
   std::string repeated;
@@ -34,7 +27,7 @@ std::string repeat(std::string_view text, std::size_t count) {
 }
 
 TEST(PosixEndToEnd, FailureReportsGiveTheSystemsReason) {
-  const std::string nine = pass("Your BMI is 9.00 which is considered as under weight");
+  const std::string nine = pass(result_line("9.00", "under weight"));
   const std::string both_prompts = std::string{height_prompt}.append(weight_prompt);
   const input_pieces one_pass{{"200\n36\nn\n"}};
   const report_case cases[] = {
@@ -72,13 +65,7 @@ TEST(PosixEndToEnd, FailureReportsGiveTheSystemsReason) {
        .status = 4,
        .errors = "bmi: write_error: cannot write standard output: File too large\n"},
   };
-  for (const auto& [input, options, output, status, errors] : cases) {
-    SCOPED_TRACE(errors);
-    const auto run = run_bmi(input, options);
-    EXPECT_EQ(run.output, output);
-    EXPECT_EQ(run.status, status);
-    EXPECT_EQ(run.errors, errors);
-  }
+  expect_reports(cases);
 }
 
 // Standard error left non-blocking, and full when the report comes: the report waits for room
@@ -93,13 +80,7 @@ TEST(PosixEndToEnd, AReportWaitsForRoomOnAFullStandardError) {
   }
   ASSERT_EQ(::write(input.write, "abc\n", 4), 4);
   ::close(input.write);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(input.read, STDIN_FILENO);
-    ::dup2(output.write, STDOUT_FILENO);
-    ::dup2(errors.write, STDERR_FILENO);
-    exec_bmi();
-  }
+  const pid_t pid = start_bmi({input.read, output.write, errors.write});
   ::close(input.read);
   ::close(output.write);
   ::close(errors.write);
@@ -127,8 +108,7 @@ struct long_input_case {
 // answers by the many (millions), and passes by the hundredth of that.
 std::vector<long_input_case> long_inputs(std::size_t many) {
   const auto result = [&](std::string_view value, std::string_view label) {
-    return "Your BMI is " + std::string{value} + " which is considered as " + std::string{label} +
-           "\n-> do you want to perform another password? (y/n)program exited\n";
+    return result_line(value, label) + "\n" + std::string{repeat_prompt} + std::string{farewell};
   };
   const std::string far_exponent = "18e" + std::to_string(many + 3) + "\n75\nn\n";
   return {

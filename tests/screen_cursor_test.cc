@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/testing/transcript.h"
+
 namespace bmi {
 namespace {
+
+using harness::height_prompt, harness::separator, harness::weight_prompt;
 
 // One thing that happened, in order.
 struct event {
@@ -27,48 +31,44 @@ TEST(ScreenCursor, StandsAtALineStartAfterALineOrAnAnswerTypedAfterItsPrompt) {
   constexpr auto sent = event::sent;
   const cursor_case cases[] = {
       {"nothing yet", true, {}, true, true},
-      {"a line", false, {{sent, "Your BMI\n"}}, false, true},
-      {"a prompt", false, {{sent, "Enter height in cm: "}}, true, false},
+      {"a line", false, {{sent, separator}}, false, true},
+      {"a prompt", false, {{sent, height_prompt}}, true, false},
       {"a prompt, then an answer typed after it",
        true,
-       {{sent, "Enter height in cm: "}, {event::read_begins}},
+       {{sent, height_prompt}, {event::read_begins}},
        true,
        true},
       {"... ended by the end of input, not a line end",
        true,
-       {{sent, "Enter height in cm: "}, {event::read_begins}},
+       {{sent, height_prompt}, {event::read_begins}},
        false,
        false},
       {"... not at a terminal, which shows nothing typed",
        false,
-       {{sent, "Enter height in cm: "}, {event::read_begins}},
+       {{sent, height_prompt}, {event::read_begins}},
        true,
        false},
       {"... typed ahead of the prompt",
        true,
-       {{sent, "Enter height in cm: "}, {event::typed_ahead}},
+       {{sent, height_prompt}, {event::typed_ahead}},
        true,
        false},
       {"a read before the prompt went out",
        true,
-       {{event::read_begins}, {sent, "Enter weight in kg: "}},
+       {{event::read_begins}, {sent, weight_prompt}},
        true,
        false},
       {"a prompt after the answer's read, without a read of its own",
        true,
-       {{sent, "Enter height in cm: "}, {event::read_begins}, {sent, "Enter weight in kg: "}},
+       {{sent, height_prompt}, {event::read_begins}, {sent, weight_prompt}},
        true,
        false},
       {"an empty write changes nothing",
        true,
-       {{sent, "Enter height in cm: "}, {event::read_begins}, {sent, ""}},
+       {{sent, height_prompt}, {event::read_begins}, {sent, ""}},
        true,
        true},
-      {"a line after a prompt",
-       false,
-       {{sent, "Enter height in cm: "}, {sent, "x\n"}},
-       false,
-       true},
+      {"a line after a prompt", false, {{sent, height_prompt}, {sent, "x\n"}}, false, true},
   };
   for (const auto& [name, terminal, events, answer_ended, at_line_start] : cases) {
     SCOPED_TRACE(name);

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 
 namespace bmi::harness {
@@ -16,8 +17,18 @@ int wait_for_exit(pid_t pid);
 // Everything that fd gives until its end.
 std::string read_to_end(int fd);
 
-// In a child that fork made: replaces it with bmi, under its emulator if any.
-[[noreturn]] void exec_bmi();
+// The descriptors that a started program gets as its standard input, output and error; -1
+// leaves one closed.
+struct standard_descriptors {
+  int input = -1;
+  int output = -1;
+  int errors = -1;
+};
+
+// Starts bmi, under its emulator if any, on the descriptors given; in_child runs in the new
+// process just before (a session of its own, limits, tracing). The caller waits for it.
+pid_t start_bmi(
+    standard_descriptors descriptors, const std::function<void()>& in_child = [] {});
 
 // A pseudo-terminal: the controller end, which a test reads and types into as a person would,
 // and the terminal end, which the program gets as its standard streams. Both close on exec.

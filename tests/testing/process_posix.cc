@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -48,9 +49,25 @@ std::string read_to_end(int fd) {
   }
 }
 
-void exec_bmi() {
+pid_t start_bmi(standard_descriptors descriptors, const std::function<void()>& in_child) {
   std::vector<std::string> command = emulator();
-  command.push_back(executable_path());
+  command.push_back(executable_path());  // a test set up wrong fails here, not in the child
+  const pid_t pid = ::fork();
+  check(pid >= 0, "fork");
+  if (pid != 0) return pid;
+  std::array<int, 3> sources{descriptors.input, descriptors.output, descriptors.errors};
+  // Out of the way first, so that no source is one of 0 to 2 that an earlier dup2 replaced.
+  for (int& source : sources) {
+    if (source >= 0) source = ::fcntl(source, F_DUPFD_CLOEXEC, 3);
+  }
+  for (int target = 0; target < 3; ++target) {
+    if (sources[target] < 0) {
+      ::close(target);
+    } else {
+      ::dup2(sources[target], target);
+    }
+  }
+  in_child();
   std::vector<char*> args;
   args.reserve(command.size() + 1);
   for (auto& word : command) args.push_back(word.data());

@@ -46,9 +46,9 @@ struct input_piece {
 using input_pieces = std::vector<input_piece>;
 
 // input: standard input's bytes, or nothing for a closed standard input.
-run_result run_bmi(std::optional<input_pieces> input, run_options options = {});
-inline run_result run_bmi(std::string_view input, run_options options = {}) {
-  return run_bmi(input_pieces{{std::string{input}}}, std::move(options));
+run_result run_bmi(std::optional<input_pieces> input, const run_options& options = {});
+inline run_result run_bmi(std::string_view input, const run_options& options = {}) {
+  return run_bmi(input_pieces{{std::string{input}}}, options);
 }
 
 // Whether peak memory can be measured here: not under an emulator or a sanitizer, whose memory

@@ -1,4 +1,4 @@
-// Running bmi on POSIX: fork and exec with the three standard streams set up as asked.
+// Running bmi on POSIX: started on the three standard streams set up as asked.
 #include "tests/testing/run_bmi.h"
 
 #include "build_facts.h"
@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace bmi::harness {
 
@@ -85,50 +86,46 @@ long trace_to_exit(pid_t pid, int& status) {
 
 bool can_measure_peak() { return emulator().empty() && !built_with_sanitizers; }
 
-run_result run_bmi(std::optional<input_pieces> input, run_options options) {
-  executable_path();  // a test set up wrong fails here with the reason, not in the child
+run_result run_bmi(std::optional<input_pieces> input, const run_options& options) {
   temporary_file out;
   const pipe_ends to_input = input ? open_pipe() : pipe_ends{};
   const pipe_ends errors = open_pipe();  // a pipe, which no file size limit applies to
   const bool measure = options.measure_peak && can_measure_peak();
 
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (options.input_file) {
-      ::dup2(::open(options.input_file->c_str(), O_RDONLY | O_CLOEXEC), STDIN_FILENO);
-    } else if (input) {
-      ::dup2(to_input.read, STDIN_FILENO);
-    } else {
-      ::close(STDIN_FILENO);
-    }
-    switch (options.output) {
-      case output_to::capture:
-      case output_to::capture_with_errors:
-        ::dup2(::open(out.path(), O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
-        break;
-      case output_to::null:
-        ::dup2(::open("/dev/null", O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
-        break;
-      case output_to::full_disk:
-        ::dup2(::open("/dev/full", O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
-        break;
-      case output_to::closed:
-        ::close(STDOUT_FILENO);
-        break;
-    }
-    if (options.output == output_to::capture_with_errors) {
-      ::dup2(STDOUT_FILENO, STDERR_FILENO);
-    } else {
-      ::dup2(errors.write, STDERR_FILENO);
-    }
+  const auto open_file = [](const char* path, int flags) {
+    const int fd = ::open(path, flags | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error{std::string{"cannot open "} + path};
+    return fd;
+  };
+  std::vector<int> opened;  // closed once the program has them
+  standard_descriptors streams{.input = input ? to_input.read : -1, .errors = errors.write};
+  if (options.input_file) {
+    streams.input = opened.emplace_back(open_file(options.input_file->c_str(), O_RDONLY));
+  }
+  switch (options.output) {
+    case output_to::capture:
+    case output_to::capture_with_errors:
+      streams.output = opened.emplace_back(open_file(out.path(), O_WRONLY));
+      break;
+    case output_to::null:
+      streams.output = opened.emplace_back(open_file("/dev/null", O_WRONLY));
+      break;
+    case output_to::full_disk:
+      streams.output = opened.emplace_back(open_file("/dev/full", O_WRONLY));
+      break;
+    case output_to::closed:
+      break;
+  }
+  if (options.output == output_to::capture_with_errors) streams.errors = streams.output;
+  const pid_t pid = start_bmi(streams, [&] {
     if (options.output_limit) {
       std::signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{*options.output_limit, *options.output_limit};
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     if (measure) ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-    exec_bmi();
-  }
+  });
+  for (const int fd : opened) ::close(fd);
   ::close(errors.write);
   pid_t feeder = -1;
   if (input) {

@@ -63,7 +63,7 @@ class temporary_file {
 
 bool can_measure_peak() { return false; }
 
-run_result run_bmi(std::optional<input_pieces> input, run_options options) {
+run_result run_bmi(std::optional<input_pieces> input, const run_options& options) {
   if (options.input_file || options.output_limit || options.measure_peak ||
       (options.output != output_to::capture && options.output != output_to::capture_with_errors)) {
     throw std::runtime_error{"this run needs a POSIX system"};
