@@ -60,19 +60,23 @@ double scan_number(console& console, std::string_view asked_for,
                    std::optional<std::string_view> whole_line) {
   number_reader reader;
   line_quote quote;
+  // A line as long as the terminal keeps may have lost its end, whatever its bytes say: there,
+  // the line is read on up to that length, which bounds the reading.
+  const auto limit = console.terminal_line_limit();
   std::uint64_t length = 0;
+  const auto wants_more = [&] {
+    return reader.wants_more() || quote.wants_more() || (limit && length < *limit);
+  };
   for (std::string_view piece = whole_line ? *whole_line : console.read_more();
-       !piece.empty() && (reader.wants_more() || quote.wants_more()); piece = console.read_more()) {
+       !piece.empty() && wants_more(); piece = console.read_more()) {
     if (reader.wants_more()) reader.feed(piece);
     if (quote.wants_more()) quote.add(piece);
     length += piece.size();
   }
-  const auto number = reader.finish();
-  // A line as long as the terminal keeps may have lost its end: a number that it is not.
-  if (const auto limit = console.terminal_line_limit(); number && limit && length >= *limit) {
+  if (limit && length >= *limit) {
     throw failure{failure_kind::not_a_number, cut_by_terminal_detail(asked_for, *limit)};
   }
-  if (number) return *number;
+  if (const auto number = reader.finish()) return *number;
   throw failure{failure_kind::not_a_number,
                 not_a_number_detail(asked_for, quote.bytes(), quote.cut())};
 }

@@ -108,7 +108,7 @@ TEST(Dialogue, ARejectedHeightIsQuotedAsTyped) {
 // it is read.
 TEST(Dialogue, ALineAsLongAsTheTerminalKeepsIsRefused) {
   const memory_reads terminal{.terminal = true, .terminal_line_limit = 10};
-  const std::string nine = harness::pass("Your BMI is 9.00 which is considered as under weight");
+  const std::string nine = harness::pass(harness::result_line("9.00", "under weight"));
   const std::string farewell{harness::farewell};
   EXPECT_EQ(run(memory_stream{"   200.000\n36\nn\n", {}}).output, nine + farewell);
   EXPECT_EQ(run(memory_stream{"  200.000\n36\nn\n", terminal}).output, nine + farewell);
@@ -120,12 +120,25 @@ TEST(Dialogue, ALineAsLongAsTheTerminalKeepsIsRefused) {
             "height of 10 bytes or more is cut: a terminal keeps at most 10 bytes of a line; "
             "pipe long answers in");
   EXPECT_EQ(run(memory_stream{"200\n36.0000000\n", terminal}).failed, failure_kind::not_a_number);
+  // Cut whatever its bytes, in whatever pieces they come: a number whose rest no longer parses,
+  // letters beyond what a quote holds. Letters just below the limit keep their quote.
+  const memory_reads in_pieces{.most = 7, .terminal = true, .terminal_line_limit = 50};
+  for (const std::string& line : {"1" + std::string(48, '0') + "_", std::string(50, 'x')}) {
+    SCOPED_TRACE(line);
+    const outcome line_cut = run(memory_stream{line + "\n36\nn\n", in_pieces});
+    EXPECT_EQ(line_cut.failed, failure_kind::not_a_number);
+    EXPECT_EQ(line_cut.detail,
+              "height of 50 bytes or more is cut: a terminal keeps at most 50 bytes of a line; "
+              "pipe long answers in");
+  }
+  EXPECT_EQ(run(memory_stream{std::string(49, 'x') + "\n36\nn\n", in_pieces}).detail,
+            "height \"" + std::string(40, 'x') + "\"... is not a number");
 }
 
 // Only a line of n or N alone ends the loop; the line's end is \n or \r\n and nothing else.
 TEST(Dialogue, OnlyALoneNEndsTheLoop) {
   using harness::pass;
-  const std::string nine = pass("Your BMI is 9.00 which is considered as under weight");
+  const std::string nine = pass(harness::result_line("9.00", "under weight"));
   const std::string farewell{harness::farewell};
   const std::string next = "200\n36\nn\n";  // another pass, then the end
   const std::pair<std::string, std::string> cases[] = {

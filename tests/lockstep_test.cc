@@ -354,15 +354,28 @@ TEST(Lockstep, AReportStartsWithALineEndOnlyWhereOutputAndErrorsShareATerminal) 
 }
 
 // Linux: a line of 4095 bytes, as much as a terminal keeps, may have lost its end and is refused
-// with the reason; one a byte shorter is read.
+// with the reason, whatever the bytes kept; one a byte shorter is read, or quoted as it stands.
 TEST(Lockstep, ALineAsLongAsTheTerminalKeepsIsRefused) {
   constexpr std::size_t kept = 4095;
-  for (const std::size_t length : {kept - 1, kept}) {
-    SCOPED_TRACE(length);
+  const std::string cut =
+      "\r\nbmi: not_a_number: height of 4095 bytes or more is cut: a terminal keeps at most 4095 "
+      "bytes of a line; pipe long answers in\r\n";
+  const std::pair<std::string, std::string> cases[] = {
+      // The line typed, and how the screen ends; none: the height is read.
+      {std::string(kept - 4, ' ') + "200", ""},
+      {std::string(kept - 3, ' ') + "200", cut},
+      // A number whose last bytes the terminal drops: what it keeps ends in _.
+      {"1" + std::string(kept - 2, '0') + "_0", cut},
+      {std::string(kept, 'x'), cut},
+      {std::string(kept - 1, 'x'),
+       "\r\nbmi: not_a_number: height \"" + std::string(40, 'x') + "\"... is not a number\r\n"},
+  };
+  for (const auto& [line, screen_end] : cases) {
+    SCOPED_TRACE(testing::Message() << line.size() << " bytes ending in " << line.back());
     conversation bmi{channel::terminal};
     ASSERT_TRUE(bmi.wait_for(height_prompt));
-    bmi.type(std::string(length - 3, ' ') + "200");
-    if (length < kept) {
+    bmi.type(line);
+    if (screen_end.empty()) {
       ASSERT_TRUE(bmi.wait_for(weight_prompt));
       bmi.type("36");
       ASSERT_TRUE(bmi.wait_for(repeat_prompt));
@@ -370,10 +383,7 @@ TEST(Lockstep, ALineAsLongAsTheTerminalKeepsIsRefused) {
       ASSERT_TRUE(bmi.wait_for(on_screen({farewell})));
       EXPECT_EQ(bmi.exit_status(), 0);
     } else {
-      ASSERT_TRUE(bmi.wait_for("pipe long answers in\r\n"));
-      EXPECT_TRUE(bmi.transcript.ends_with(
-          "\r\nbmi: not_a_number: height of 4095 bytes or more is cut: a terminal keeps at most "
-          "4095 bytes of a line; pipe long answers in\r\n"));
+      ASSERT_TRUE(bmi.wait_for(screen_end)) << bmi.transcript;
       EXPECT_EQ(bmi.exit_status(), 1);
     }
   }
