@@ -17,21 +17,6 @@ namespace {
 // The most bytes that one ReadFile or WriteFile is asked to move: a DWORD counts them.
 constexpr std::size_t largest_transfer = std::size_t{1} << 30;
 
-// Throws a failure of kind with the system's words for error, without the line end and full
-// stop it ends them with.
-[[noreturn]] void fail(failure_kind kind, DWORD error) {
-  constexpr std::size_t longest_reason = 200;  // the system's words are a sentence or two
-  std::array<char, longest_reason> words{};
-  DWORD size = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                error, 0, words.data(), static_cast<DWORD>(words.size()), nullptr);
-  while (size > 0 && (words[size - 1] == '\r' || words[size - 1] == '\n' ||
-                      words[size - 1] == ' ' || words[size - 1] == '.')) {
-    --size;
-  }
-  throw failure{
-      kind, size == 0 ? std::string_view{"system error"} : std::string_view{words.data(), size}};
-}
-
 // Writes all of bytes to handle, going on after short writes; a pipe left in non-blocking mode
 // takes nothing while it is full, so that is waited out. 0, or the error that ended it.
 DWORD write_all(HANDLE handle, std::string_view bytes) noexcept {
@@ -53,12 +38,14 @@ class windows_streams final : public byte_stream {
   std::size_t read(std::span<char> into) override {
     HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
     if (console_) {
-      return console_text_.read(into, [&](std::span<char16_t> units) -> std::size_t {
-        DWORD n = 0;
-        if (!::ReadConsoleW(input, units.data(), static_cast<DWORD>(units.size()), &n, nullptr)) {
-          fail(failure_kind::read_error, ::GetLastError());
-        }
-        return n;
+      return console_text_.read(into, [&](std::span<char16_t> units) {
+        return read_console(units, [&](std::span<char16_t> to) {
+          DWORD n = 0;
+          ::SetLastError(ERROR_SUCCESS);
+          const bool read =
+              ::ReadConsoleW(input, to.data(), static_cast<DWORD>(to.size()), &n, nullptr) != 0;
+          return console_read{read, n, ::GetLastError()};
+        });
       });
     }
     const auto size = static_cast<DWORD>(std::min(into.size(), largest_transfer));
@@ -66,11 +53,11 @@ class windows_streams final : public byte_stream {
     if (::ReadFile(input, into.data(), size, &n, nullptr)) return n;
     const DWORD error = ::GetLastError();
     if (error == ERROR_BROKEN_PIPE) return 0;  // the writer has closed the pipe: the end
-    fail(failure_kind::read_error, error);
+    fail_with_system_reason(failure_kind::read_error, error);
   }
   void write(std::string_view bytes) override {
     if (const DWORD error = write_all(::GetStdHandle(STD_OUTPUT_HANDLE), bytes)) {
-      fail(failure_kind::write_error, error);
+      fail_with_system_reason(failure_kind::write_error, error);
     }
   }
   void write_errors(std::string_view bytes) noexcept override {

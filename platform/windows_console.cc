@@ -1,5 +1,5 @@
-// Windows only: which standard handle decides that the program talks to a console, and the
-// window that closes with the program.
+// Windows only: which standard handle decides that the program talks to a console, the
+// system's words for a failure, and the window that closes with the program.
 #include "platform/windows_console.h"
 
 #include "platform/standard_streams.h"  // hold_window_open
@@ -9,6 +9,19 @@
 #include <string_view>
 
 namespace bmi {
+
+void fail_with_system_reason(failure_kind kind, DWORD error) {
+  constexpr std::size_t longest_reason = 200;  // the system's words are a sentence or two
+  std::array<char, longest_reason> words{};
+  DWORD size = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                error, 0, words.data(), static_cast<DWORD>(words.size()), nullptr);
+  while (size > 0 && (words[size - 1] == '\r' || words[size - 1] == '\n' ||
+                      words[size - 1] == ' ' || words[size - 1] == '.')) {
+    --size;
+  }
+  throw failure{
+      kind, size == 0 ? std::string_view{"system error"} : std::string_view{words.data(), size}};
+}
 
 bool is_a_console(HANDLE handle) {
   DWORD mode = 0;

@@ -1,9 +1,40 @@
-// Windows only: which standard handle decides that the program talks to a console.
+// Windows only: which standard handle decides that the program talks to a console, how the
+// console is read, and the system's words for a failure.
 #pragma once
 
 #include <windows.h>
 
+#include <cstddef>
+#include <span>
+
+#include "failure/failure.h"
+
 namespace bmi {
+
+// Throws a failure of kind with the system's words for error, without the line end and full
+// stop that it ends them with.
+[[noreturn]] void fail_with_system_reason(failure_kind kind, DWORD error);
+
+// What one ReadConsoleW gave: whether it succeeded, the units read, and the last error after it
+// (cleared before the call).
+struct console_read {
+  bool succeeded;
+  DWORD units;
+  DWORD error;
+};
+
+// Reads units from the console through read_once, one ReadConsoleW, and gives how many; 0 at the
+// end of input. Throws failure{read_error} with the system's reason when a read fails.
+template <class read_once_function>
+std::size_t read_console(std::span<char16_t> units, read_once_function&& read_once) {
+  for (;;) {
+    const console_read got = read_once(units);
+    if (!got.succeeded) fail_with_system_reason(failure_kind::read_error, got.error);
+    // Ctrl+C or Ctrl+Break cut the read short, and the console's handler is ending the program
+    // as it ends any console program: not the end of input, which would race it with a report.
+    if (got.units > 0 || got.error != ERROR_OPERATION_ABORTED) return got.units;
+  }
+}
 
 // Whether a handle is a console; the system's answer, or a fake's in a test.
 using console_probe = bool (*)(HANDLE handle);

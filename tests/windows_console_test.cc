@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace bmi {
 namespace {
 
@@ -68,6 +74,51 @@ TEST(WindowsConsole, HoldsOnlyAWindowOfItsOwn) {
     return handle != ::GetStdHandle(STD_INPUT_HANDLE);
   };
   EXPECT_FALSE(owns_its_console_window(all_but_input, 1));  // input redirected
+}
+
+// A console whose reads give these results in turn, each with as many of text's units as it
+// says; the units that read_console gave.
+std::u16string read_through(const std::vector<console_read>& reads, std::u16string_view text,
+                            std::size_t& calls) {
+  std::array<char16_t, 16> units{};
+  calls = 0;
+  const std::size_t n = read_console(units, [&](std::span<char16_t> to) {
+    const console_read got = reads.at(calls++);
+    text.copy(to.data(), got.units);
+    return got;
+  });
+  return {units.data(), n};
+}
+
+// Ctrl+C or Ctrl+Break cuts a console read short with no units and ERROR_OPERATION_ABORTED
+// while the console's handler ends the program: no end of input, but a read again. No units
+// with no error are the end.
+TEST(WindowsConsole, AReadCutShortByCtrlCIsReadAgain) {
+  std::size_t calls = 0;
+  EXPECT_EQ(read_through({{true, 0, ERROR_OPERATION_ABORTED}, {true, 5, ERROR_SUCCESS}}, u"180\r\n",
+                         calls),
+            u"180\r\n");
+  EXPECT_EQ(calls, 2U);
+  EXPECT_EQ(read_through({{true, 0, ERROR_SUCCESS}}, u"", calls), u"");
+  EXPECT_EQ(calls, 1U);
+  // An error left over from before is no reason to read again.
+  EXPECT_EQ(read_through({{true, 0, ERROR_INVALID_HANDLE}}, u"", calls), u"");
+}
+
+TEST(WindowsConsole, AFailedReadGivesTheSystemsReason) {
+  std::size_t calls = 0;
+  try {
+    read_through({{false, 0, ERROR_INVALID_HANDLE}}, u"", calls);
+    FAIL() << "no failure";
+  } catch (const failure& failed) {
+    EXPECT_EQ(failed.kind(), failure_kind::read_error);
+    std::array<char, 200> words{};
+    ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                     ERROR_INVALID_HANDLE, 0, words.data(), static_cast<DWORD>(words.size()),
+                     nullptr);
+    EXPECT_FALSE(failed.detail().empty());
+    EXPECT_TRUE(std::string_view{words.data()}.starts_with(failed.detail())) << failed.detail();
+  }
 }
 
 }  // namespace
