@@ -22,7 +22,8 @@ enum class output_to {
   capture,              // standard output and standard error, each to its own file
   capture_with_errors,  // both to one file, in the order they are written
   null,                 // standard output to /dev/null
-  full_disk,
+  full_disk,            // a device that is always full
+  read_only,            // a file opened for reading only, which refuses writes
   closed,
 };
 
@@ -50,6 +51,10 @@ run_result run_bmi(std::optional<input_pieces> input, const run_options& options
 inline run_result run_bmi(std::string_view input, const run_options& options = {}) {
   return run_bmi(input_pieces{{std::string{input}}}, options);
 }
+
+// Whether output_to::full_disk can be set up here: a device that is always full, as Linux's
+// /dev/full, which wine shows to Windows programs too.
+bool can_fill_the_disk();
 
 // Whether peak memory can be measured here: not under an emulator or a sanitizer, whose memory
 // is their own.

@@ -84,6 +84,8 @@ long trace_to_exit(pid_t pid, int& status) {
 
 }  // namespace
 
+bool can_fill_the_disk() { return ::access("/dev/full", W_OK) == 0; }
+
 bool can_measure_peak() { return emulator().empty() && !built_with_sanitizers; }
 
 run_result run_bmi(std::optional<input_pieces> input, const run_options& options) {
@@ -112,6 +114,9 @@ run_result run_bmi(std::optional<input_pieces> input, const run_options& options
       break;
     case output_to::full_disk:
       streams.output = opened.emplace_back(open_file("/dev/full", O_WRONLY));
+      break;
+    case output_to::read_only:
+      streams.output = opened.emplace_back(open_file(out.path(), O_RDONLY));
       break;
     case output_to::closed:
       break;

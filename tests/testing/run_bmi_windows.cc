@@ -49,6 +49,7 @@ class temporary_file {
   temporary_file(const temporary_file&) = delete;
   temporary_file& operator=(const temporary_file&) = delete;
   HANDLE get() const { return file_.get(); }
+  const char* path() const { return path_.c_str(); }
   std::string contents() {
     file_.close();
     return read_file(path_);
@@ -59,13 +60,26 @@ class temporary_file {
   handle file_;
 };
 
+// Linux's /dev/full as wine shows it, through the drive it maps to the root.
+constexpr const char* full_device = "Z:\\dev\\full";
+
+// A new inheritable handle to the file at path, or INVALID_HANDLE_VALUE.
+HANDLE open_inheritable(const char* path, DWORD access) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  return ::CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 }  // namespace
 
 bool can_measure_peak() { return false; }
 
+bool can_fill_the_disk() {
+  return handle{open_inheritable(full_device, GENERIC_WRITE)}.get() != INVALID_HANDLE_VALUE;
+}
+
 run_result run_bmi(std::optional<input_pieces> input, const run_options& options) {
-  if (options.input_file || options.output_limit || options.measure_peak ||
-      (options.output != output_to::capture && options.output != output_to::capture_with_errors)) {
+  if (options.input_file || options.output_limit || options.measure_peak) {
     throw std::runtime_error{"this run needs a POSIX system"};
   }
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -75,12 +89,34 @@ run_result run_bmi(std::optional<input_pieces> input, const run_options& options
   }
   ::SetHandleInformation(write_end.get(), HANDLE_FLAG_INHERIT, 0);
   temporary_file out{"out"}, err{"err"};
+  // Standard output elsewhere than the captured file, as asked; none when closed.
+  handle elsewhere;
+  switch (options.output) {
+    case output_to::null:
+      *elsewhere.out() = open_inheritable("NUL", GENERIC_WRITE);
+      break;
+    case output_to::full_disk:
+      *elsewhere.out() = open_inheritable(full_device, GENERIC_WRITE);
+      break;
+    case output_to::read_only:
+      *elsewhere.out() = open_inheritable(out.path(), GENERIC_READ);
+      break;
+    default:
+      break;
+  }
+  const bool captured =
+      options.output == output_to::capture || options.output == output_to::capture_with_errors;
+  if (!captured && options.output != output_to::closed && elsewhere.get() == INVALID_HANDLE_VALUE) {
+    throw std::runtime_error{"cannot open the file for standard output"};
+  }
 
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = input ? read_end.get() : nullptr;  // nothing: standard input closed
-  startup.hStdOutput = out.get();
+  startup.hStdOutput = captured                              ? out.get()
+                       : options.output == output_to::closed ? nullptr
+                                                             : elsewhere.get();
   startup.hStdError = options.output == output_to::capture_with_errors ? out.get() : err.get();
   const std::string path = executable_path();
   std::string command_line = "\"" + path + "\"";
