@@ -5,10 +5,13 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -22,6 +25,7 @@
 #include "tests/testing/run_bmi.h"  // executable_path
 #include "tests/testing/same_text.h"
 #include "tests/testing/transcript.h"
+#include "tests/testing/utf8.h"
 
 namespace bmi::harness {
 namespace {
@@ -29,7 +33,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // How long a test waits for the program to show what it expects.
-constexpr auto patience = 5s;
+constexpr std::chrono::milliseconds usual_patience = 5s;
 
 enum class channel {
   pipes,
@@ -46,7 +50,9 @@ enum class channel {
 // goes to a pipe of standard error is read once it ends.
 class conversation {
  public:
-  explicit conversation(channel through) {
+  explicit conversation(channel through, std::vector<std::string> command = bmi_command(),
+                        std::chrono::milliseconds patience = usual_patience)
+      : patience_{patience} {
     const bool output_terminal = through == channel::terminal ||
                                  through == channel::pipe_to_terminal ||
                                  through == channel::output_to_terminal;
@@ -78,7 +84,7 @@ class conversation {
       ::fcntl(child_in, F_SETFL, O_NONBLOCK);
       ::fcntl(child_out, F_SETFL, O_NONBLOCK);
     }
-    pid_ = start_bmi({child_in, child_out, child_errors}, [&] {
+    pid_ = start_program(std::move(command), {child_in, child_out, child_errors}, [&] {
       if (screen) {
         ::setsid();  // the terminal becomes the controlling one, as at a real console
         ::ioctl(screen->terminal, TIOCSCTTY, 0);
@@ -105,12 +111,22 @@ class conversation {
 
   // Reads until the output so far ends with text; false if that has not come in time.
   bool wait_for(std::string_view text) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (!transcript.ends_with(text)) {
+    return wait_until([&] { return transcript.ends_with(text); });
+  }
+  // Reads until done() holds, asking it at least every few milliseconds; false if it has not
+  // held in time, or the output has ended.
+  template <class done_function>
+  bool wait_until(done_function&& done) {
+    constexpr auto asked_again = 20ms;  // for what no output shows, such as the terminal's mode
+    const auto deadline = std::chrono::steady_clock::now() + patience_;
+    while (!done()) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           deadline - std::chrono::steady_clock::now());
+      if (left <= 0ms) return false;
       pollfd ready{from_, POLLIN, 0};
-      if (left <= 0ms || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+      const int events = ::poll(&ready, 1, static_cast<int>(std::min(left, asked_again).count()));
+      if (events < 0) return false;
+      if (events == 0) continue;
       char bytes[4096];
       const ssize_t n = ::read(from_, bytes, sizeof bytes);
       if (n <= 0) return false;
@@ -163,6 +179,11 @@ class conversation {
   }
 
   void close_output() { ::close(std::exchange(from_, -1)); }
+  // Whether the terminal reads keys one by one, as a console host sets it, not whole lines.
+  bool terminal_is_raw() const {
+    termios mode{};
+    return ::tcgetattr(from_, &mode) == 0 && (mode.c_lflag & ICANON) == 0;
+  }
   void close_input() {
     if (to_ != from_) ::close(std::exchange(to_, -1));
   }
@@ -171,6 +192,7 @@ class conversation {
   std::string errors;
 
  private:
+  std::chrono::milliseconds patience_;
   pid_t pid_ = -1;
   int to_ = -1;
   int from_ = -1;
@@ -400,6 +422,112 @@ TEST(Lockstep, AReaderThatLeavesEndsTheProgramQuietly) {
   bmi.offer(input);
   std::signal(SIGPIPE, keep);
   EXPECT_EQ(bmi.exit_status(), 128 + SIGPIPE);
+}
+
+// What a screen shows of output drawn with escape sequences, as wine's console host draws it: a
+// cursor move forward as the spaces it passes over, other sequences and carriage returns left
+// out.
+std::string shown_text(std::string_view drawn) {
+  std::string shown;
+  while (!drawn.empty()) {
+    if (!drawn.starts_with("\x1b[")) {
+      if (drawn.front() != '\r') shown += drawn.front();
+      drawn.remove_prefix(1);
+      continue;
+    }
+    const std::size_t end = drawn.find_first_not_of("0123456789;?", 2);
+    if (end == std::string_view::npos) break;  // a sequence that has not all come yet
+    if (drawn[end] == 'C') {
+      std::size_t columns = 1;
+      std::from_chars(drawn.data() + 2, drawn.data() + end, columns);
+      shown.append(columns, ' ');
+    }
+    drawn.remove_prefix(end + 1);
+  }
+  return shown;
+}
+
+bool on_path(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  for (std::string_view dirs = path ? path : ""; !dirs.empty();) {
+    const std::string_view dir = dirs.substr(0, dirs.find(':'));
+    if (::access((std::string{dir} + "/" + program).c_str(), X_OK) == 0) return true;
+    dirs.remove_prefix(std::min(dirs.size(), dir.size() + 1));
+  }
+  return false;
+}
+
+// The Windows build at a console: wine started in a pseudo-terminal gives bmi.exe a console host
+// of its own over the terminal, which ReadConsoleW reads, as a person types at Windows' console.
+// Wine lists no shell on that console, so the program holds the window open; with its input
+// through a pipe, it does not. The Windows build to run comes from BMI_WINDOWS_EXECUTABLE.
+class WineConsole : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* given = std::getenv("BMI_WINDOWS_EXECUTABLE");
+    if (given == nullptr || *given == '\0') {
+      GTEST_SKIP() << "no Windows build to run: BMI_WINDOWS_EXECUTABLE names its bmi.exe";
+    }
+    if (!on_path("wine")) GTEST_SKIP() << "wine not found";
+    command_ = {"wine", given};
+  }
+  // Wine's first start in a new prefix takes seconds.
+  conversation start(channel through) { return conversation{through, command_, 60s}; }
+
+ private:
+  std::vector<std::string> command_;
+};
+
+constexpr std::string_view hold_note = "Press Enter to close this window.";
+
+TEST_F(WineConsole, ReadsEveryScriptThroughReadConsoleW) {
+  conversation bmi = start(channel::terminal);
+  std::size_t seen = 0;  // how much of what the screen shows the steps have passed
+  const auto shows = [&](std::string_view text) {
+    return bmi.wait_until([&] {
+      const auto at = shown_text(bmi.transcript).find(text, seen);
+      if (at != std::string::npos) seen = at + text.size();
+      return at != std::string::npos;
+    });
+  };
+  const std::string normal = result_line("23.15", "Normal") + "\n" + std::string{repeat_prompt};
+  const std::pair<std::string, std::string> session[] = {
+      // Arabic-Indic digits and a no-break space; fullwidth digits.
+      {std::string{height_prompt}, utf8(U"\u0661\u0668\u0660\u00A0")},
+      {std::string{weight_prompt}, utf8(U"\uFF17\uFF15")},
+      {normal, "y"},
+      // Adlam digits, beyond the Basic Multilingual Plane: pairs of surrogates.
+      {std::string{height_prompt}, utf8(U"\U0001E951\U0001E958\U0001E950")},
+      {std::string{weight_prompt}, "75"},
+      {normal, "y"},
+      {std::string{height_prompt}, "200"},
+      {std::string{weight_prompt}, "36"},
+      {result_line("9.00", "under weight") + "\n" + std::string{repeat_prompt}, "n"},
+      {std::string{farewell} + std::string{hold_note}, ""},
+  };
+  for (const auto& [shown, typed] : session) {
+    ASSERT_TRUE(shows(shown)) << "not shown: " << shown << "\nscreen:\n"
+                              << shown_text(bmi.transcript);
+    // Keys before the console host reads them one by one would be the terminal's own line.
+    ASSERT_TRUE(bmi.wait_until([&] { return bmi.terminal_is_raw(); }));
+    bmi.send(typed + "\r");
+  }
+  EXPECT_EQ(bmi.exit_status(), 0);
+}
+
+TEST_F(WineConsole, HoldsNoWindowWhoseInputIsAPipe) {
+  conversation bmi = start(channel::pipe_to_terminal);
+  bmi.send("180\n75\nn\n");
+  bmi.close_input();
+  ASSERT_TRUE(bmi.wait_until([&] {
+    return shown_text(bmi.transcript).find(farewell) != std::string::npos;
+  })) << shown_text(bmi.transcript);
+  EXPECT_EQ(bmi.exit_status(), 0);
+  // What the screen shows until the program has long gone: the note would have come by then.
+  const auto settled = std::chrono::steady_clock::now() + 1s;
+  bmi.wait_until([&] { return std::chrono::steady_clock::now() > settled; });
+  EXPECT_EQ(shown_text(bmi.transcript).find(hold_note), std::string::npos)
+      << shown_text(bmi.transcript);
 }
 
 }  // namespace

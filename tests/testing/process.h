@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bmi::harness {
 
@@ -25,10 +26,18 @@ struct standard_descriptors {
   int errors = -1;
 };
 
-// Starts bmi, under its emulator if any, on the descriptors given; in_child runs in the new
-// process just before (a session of its own, limits, tracing). The caller waits for it.
-pid_t start_bmi(
-    standard_descriptors descriptors, const std::function<void()>& in_child = [] {});
+// Starts command, a program and its arguments, on the descriptors given; in_child runs in the
+// new process just before (a session of its own, limits, tracing). The caller waits for it.
+pid_t start_program(
+    std::vector<std::string> command, standard_descriptors descriptors,
+    const std::function<void()>& in_child = [] {});
+
+// bmi, under its emulator if any.
+std::vector<std::string> bmi_command();
+inline pid_t start_bmi(
+    standard_descriptors descriptors, const std::function<void()>& in_child = [] {}) {
+  return start_program(bmi_command(), descriptors, in_child);
+}
 
 // A pseudo-terminal: the controller end, which a test reads and types into as a person would,
 // and the terminal end, which the program gets as its standard streams. Both close on exec.

@@ -49,9 +49,14 @@ std::string read_to_end(int fd) {
   }
 }
 
-pid_t start_bmi(standard_descriptors descriptors, const std::function<void()>& in_child) {
+std::vector<std::string> bmi_command() {
   std::vector<std::string> command = emulator();
   command.push_back(executable_path());  // a test set up wrong fails here, not in the child
+  return command;
+}
+
+pid_t start_program(std::vector<std::string> command, standard_descriptors descriptors,
+                    const std::function<void()>& in_child) {
   const pid_t pid = ::fork();
   check(pid >= 0, "fork");
   if (pid != 0) return pid;
