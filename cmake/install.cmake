@@ -1,7 +1,10 @@
-# What is installed, and the packages made of it: a Debian package, and a ZIP for Windows.
+# What is installed, and the packages made of it: a Debian package, an RPM package for Fedora
+# and openSUSE, and a ZIP for Windows.
 set(bmi_placeholder_maintainer "The bmi developers <bmi@example.org>")
 set(BMI_MAINTAINER "${bmi_placeholder_maintainer}"
-    CACHE STRING "The Debian package's maintainer, a name and an address")
+    CACHE STRING "The packages' maintainer, a name and an address")
+set(BMI_PACKAGE deb CACHE STRING "Whose layout the papers follow: deb (Debian's) or rpm (Fedora's)")
+set_property(CACHE BMI_PACKAGE PROPERTY STRINGS deb rpm)
 if(BMI_LINK STREQUAL "dynamic" AND "${BMI_MAINTAINER}" STREQUAL "${bmi_placeholder_maintainer}")
   message(WARNING "The package's maintainer is a placeholder: set BMI_MAINTAINER to a name and "
                   "an address before publishing (cmake --preset package "
@@ -20,13 +23,19 @@ else()
   install(TARGETS bmi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   configure_file(man/bmi.1.in bmi.1 @ONLY)  # the page names the version
   install(FILES ${PROJECT_BINARY_DIR}/bmi.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  # The licence as it stands, the same as Debian reads it (machine-readable, MIT being "Expat"
-  # there), and a changelog, which the package gzips.
-  configure_file(packaging/copyright.in copyright @ONLY)
-  configure_file(packaging/changelog.in changelog @ONLY)
-  install(FILES LICENSE ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  if(BMI_LINK STREQUAL "dynamic")  # the Debian package's build
+  if(BMI_PACKAGE STREQUAL "rpm")
+    # The licence where Fedora and openSUSE keep licences; the changes go into the package's
+    # own changelog (below).
+    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME})
+  else()
+    # The licence as it stands, the same as Debian reads it (machine-readable, MIT being
+    # "Expat" there), and a changelog, which the package gzips.
+    configure_file(packaging/copyright.in copyright @ONLY)
+    configure_file(packaging/changelog.in changelog @ONLY)
+    install(FILES LICENSE ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog
+            DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  endif()
+  if(BMI_LINK STREQUAL "dynamic" AND BMI_PACKAGE STREQUAL "deb")  # the Debian package's build
     # lintian's one remark that does not hold here, with the reason.
     install(FILES packaging/lintian-overrides
             DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME bmi)
@@ -57,6 +66,26 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian_staging.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_staging.cmake)
 set(CPACK_BMI_OBJCOPY ${CMAKE_OBJCOPY})
+
+# cpack -G RPM: an RPM package for Fedora and openSUSE from the same program, its dependencies
+# found by rpmbuild, which rpmlint passes with packaging/rpmlintrc.
+set(CPACK_RPM_PACKAGE_SUMMARY "Body-mass index and weight category at the console")
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_RELEASE_DIST OFF)
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_AUTOREQPROV ON)
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Productivity")
+set(CPACK_RPM_PACKAGE_VENDOR "${CPACK_PACKAGE_VENDOR}")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${BMI_MAINTAINER}")
+# The system's own folders belong to its filesystem package, not to this one.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1
+                                                  /usr/share/licenses)
+configure_file(packaging/rpm-changelog.in rpm-changelog @ONLY)
+set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
+set(CPACK_RPM_USER_FILELIST
+    "%license %{_datadir}/licenses/${PROJECT_NAME}/LICENSE")
 include(CPack)

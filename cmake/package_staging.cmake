@@ -1,6 +1,7 @@
-# Run by CPack on its staging tree before packaging, to make it as Debian has packages: manual
-# pages and the changelog gzipped; the licence in the copyright file alone; the program without
-# the compiler's version note (.comment), which CPack's strip keeps.
+# Run by CPack on its staging tree before packaging, to make it as Debian and Fedora have
+# packages: manual pages and the changelog gzipped; the licence in Debian's copyright file alone
+# (an RPM keeps it under licenses/); the program without the compiler's version note
+# (.comment), which CPack's strip keeps.
 file(GLOB_RECURSE files "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/man/man1/*.1"
      "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/doc/*/changelog")
 foreach(file IN LISTS files)
