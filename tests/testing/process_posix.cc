@@ -65,12 +65,13 @@ pid_t start_program(std::vector<std::string> command, standard_descriptors descr
   for (int& source : sources) {
     if (source >= 0) source = ::fcntl(source, F_DUPFD_CLOEXEC, 3);
   }
-  for (int target = 0; target < 3; ++target) {
-    if (sources[target] < 0) {
+  for (int target = STDIN_FILENO; const int source : sources) {  // 0, 1 and 2 in turn
+    if (source < 0) {
       ::close(target);
     } else {
-      ::dup2(sources[target], target);
+      ::dup2(source, target);
     }
+    ++target;
   }
   in_child();
   std::vector<char*> args;
