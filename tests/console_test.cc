@@ -201,9 +201,8 @@ TEST(Console, WritesLinesWithTheLineEndItIsGiven) {
   console console{stream, "\r\n"};
   EXPECT_EQ(run_dialogue(console), 0);
   EXPECT_EQ(stream.output,
-            "Enter height in cm: Enter weight in kg: ------------------------------\r\n"
-            "Your BMI is 9.00 which is considered as under weight\r\n"
-            "-> do you want to perform another password? (y/n)program exited\r\n");
+            harness::with_crlf(harness::pass(harness::result_line("9.00", "under weight")) +
+                               std::string{harness::farewell}));
 }
 
 // Passes whose output ends at every byte before the output buffer's edge and across it, with

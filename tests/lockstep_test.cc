@@ -201,14 +201,9 @@ class conversation {
 
 // The pieces one after another as a terminal shows them, with each \n as \r\n.
 std::string on_screen(std::initializer_list<std::string_view> pieces) {
-  std::string screen;
-  for (const auto piece : pieces) {
-    for (const char c : piece) {
-      if (c == '\n') screen += '\r';
-      screen += c;
-    }
-  }
-  return screen;
+  std::string text;
+  for (const auto piece : pieces) text += piece;
+  return with_crlf(text);
 }
 
 constexpr std::pair<std::string_view, std::string_view> steps[] = {

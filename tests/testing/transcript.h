@@ -30,4 +30,15 @@ inline std::string pass(std::string_view line) {
       .append(repeat_prompt);
 }
 
+// text with each line feed after a carriage return, as Windows ends lines and a terminal shows
+// them.
+inline std::string with_crlf(std::string_view text) {
+  std::string lines;
+  for (const char c : text) {
+    if (c == '\n') lines += '\r';
+    lines += c;
+  }
+  return lines;
+}
+
 }  // namespace bmi::harness
