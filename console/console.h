@@ -26,7 +26,7 @@ class console {
 
   // ---- Reading lines. A line ends with a line feed, or a carriage return and a line feed;
   // a last line without either still counts. Everything written goes out before the console
-  // waits for input. Each throws failure{end_of_input} when the input cannot be read, and
+  // waits for input. Each throws failure{read_error} when the input cannot be read, and
   // failure{write_error} when output cannot be sent.
 
   // Moves to the next line, skipping what is left of the current one; false when the input ends

@@ -29,7 +29,6 @@ std::string repeat(std::string_view text, std::size_t count) {
 TEST(PosixEndToEnd, FailureReportsGiveTheSystemsReason) {
   const std::string nine = pass(result_line("9.00", "under weight"));
   const std::string both_prompts = std::string{height_prompt}.append(weight_prompt);
-  const input_pieces one_pass{{"200\n36\nn\n"}};
   const report_case cases[] = {
       // Bytes without end: the verdict comes at the first, and the report quotes 40 of them.
       {.options = {.input_file = "/dev/zero"},
@@ -45,19 +44,10 @@ TEST(PosixEndToEnd, FailureReportsGiveTheSystemsReason) {
        .status = 2,
        .errors = "bmi: end_of_input: cannot read standard input: Is a directory\n"},
       // Output that cannot be written, whole or in part.
-      {.input = one_pass,
-       .options = {.output = output_to::closed},
-       .status = 4,
-       .errors = "bmi: write_error: cannot write standard output: Bad file descriptor\n"},
-      {.input = one_pass,
-       .options = {.output = output_to::read_only},
-       .status = 4,
-       .errors = "bmi: write_error: cannot write standard output: Bad file descriptor\n"},
-      {.input = one_pass,
-       .options = {.output = output_to::full_disk},
-       .status = 4,
-       .errors = "bmi: write_error: cannot write standard output: No space left on device\n"},
-      {.input = one_pass,
+      unwritable(output_to::closed, "Bad file descriptor"),
+      unwritable(output_to::read_only, "Bad file descriptor"),
+      unwritable(output_to::full_disk, "No space left on device"),
+      {.input = input_pieces{{"200\n36\nn\n"}},
        .options = {.output_limit = 100},
        .output = (nine + std::string{farewell}).substr(0, 100),
        .status = 4,

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "tests/testing/report_case.h"
 #include "tests/testing/run_bmi.h"
@@ -12,29 +11,16 @@ namespace bmi::harness {
 namespace {
 
 TEST(WindowsEndToEnd, FailureReportsGiveTheSystemsReason) {
-  const input_pieces one_pass{{"180\n75\nn\n"}};
-  std::vector<report_case> cases = {
+  const report_case cases[] = {
       {.output = std::string{height_prompt},
        .status = 2,
        .errors = "bmi: end_of_input: cannot read standard input: Invalid handle\n"},
-      // Output that cannot be written: a handle that refuses writes, and none at all.
-      {.input = one_pass,
-       .options = {.output = output_to::read_only},
-       .status = 4,
-       .errors = "bmi: write_error: cannot write standard output: Access denied\n"},
-      {.input = one_pass,
-       .options = {.output = output_to::closed},
-       .status = 4,
-       .errors = "bmi: write_error: cannot write standard output: Invalid handle\n"},
+      // Output that cannot be written: a handle that refuses writes, none at all, and a full
+      // device (wine's view of Linux's /dev/full).
+      unwritable(output_to::read_only, "Access denied"),
+      unwritable(output_to::closed, "Invalid handle"),
+      unwritable(output_to::full_disk, "Disk full"),
   };
-  if (can_fill_the_disk()) {
-    cases.push_back({.input = one_pass,
-                     .options = {.output = output_to::full_disk},
-                     .status = 4,
-                     .errors = "bmi: write_error: cannot write standard output: Disk full\n"});
-  } else {
-    ADD_FAILURE() << "no device that is always full here (wine shows Linux's /dev/full)";
-  }
   expect_reports(cases);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "tests/testing/run_bmi.h"
 
@@ -18,6 +19,16 @@ struct report_case {
   int status;
   std::string errors;
 };
+
+// One pass whose output goes where it cannot be written: status 4, and the report with the
+// system's reason.
+inline report_case unwritable(output_to output, std::string_view reason) {
+  return {
+      .input = input_pieces{{"200\n36\nn\n"}},
+      .options = {.output = output},
+      .status = 4,
+      .errors = "bmi: write_error: cannot write standard output: " + std::string{reason} + "\n"};
+}
 
 // Runs each row, and compares its standard output, exit status and error stream.
 inline void expect_reports(std::span<const report_case> cases) {

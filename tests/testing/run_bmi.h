@@ -52,10 +52,6 @@ inline run_result run_bmi(std::string_view input, const run_options& options = {
   return run_bmi(input_pieces{{std::string{input}}}, options);
 }
 
-// Whether output_to::full_disk can be set up here: a device that is always full, as Linux's
-// /dev/full, which wine shows to Windows programs too.
-bool can_fill_the_disk();
-
 // Whether peak memory can be measured here: not under an emulator or a sanitizer, whose memory
 // is their own.
 bool can_measure_peak();

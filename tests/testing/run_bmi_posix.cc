@@ -84,8 +84,6 @@ long trace_to_exit(pid_t pid, int& status) {
 
 }  // namespace
 
-bool can_fill_the_disk() { return ::access("/dev/full", W_OK) == 0; }
-
 bool can_measure_peak() { return emulator().empty() && !built_with_sanitizers; }
 
 run_result run_bmi(std::optional<input_pieces> input, const run_options& options) {

@@ -74,10 +74,6 @@ HANDLE open_inheritable(const char* path, DWORD access) {
 
 bool can_measure_peak() { return false; }
 
-bool can_fill_the_disk() {
-  return handle{open_inheritable(full_device, GENERIC_WRITE)}.get() != INVALID_HANDLE_VALUE;
-}
-
 run_result run_bmi(std::optional<input_pieces> input, const run_options& options) {
   if (options.input_file || options.output_limit || options.measure_peak) {
     throw std::runtime_error{"this run needs a POSIX system"};
@@ -107,7 +103,9 @@ run_result run_bmi(std::optional<input_pieces> input, const run_options& options
   const bool captured =
       options.output == output_to::capture || options.output == output_to::capture_with_errors;
   if (!captured && options.output != output_to::closed && elsewhere.get() == INVALID_HANDLE_VALUE) {
-    throw std::runtime_error{"cannot open the file for standard output"};
+    throw std::runtime_error{
+        "cannot open the file for standard output (for a full device: "
+        "wine's view of Linux's /dev/full)"};
   }
 
   STARTUPINFOA startup{};
