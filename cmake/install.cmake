@@ -66,11 +66,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_time.cmake)
+set(CPACK_BMI_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_BMI_RELEASE_EPOCH ${BMI_RELEASE_EPOCH})
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_staging.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_zip.cmake)
 set(CPACK_BMI_OBJCOPY ${CMAKE_OBJCOPY})
 
 # cpack -G RPM: an RPM package for Fedora and openSUSE from the same program, its dependencies
-# found by rpmbuild, which rpmlint passes with packaging/rpmlintrc.
+# found by rpmbuild, which rpmlint passes with packaging/rpmlint.toml.
 set(CPACK_RPM_PACKAGE_SUMMARY "Body-mass index and weight category at the console")
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
@@ -80,7 +84,12 @@ set(CPACK_RPM_PACKAGE_AUTOREQPROV ON)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Productivity")
 set(CPACK_RPM_PACKAGE_VENDOR "${CPACK_PACKAGE_VENDOR}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${BMI_MAINTAINER}")
+# The build's time and host as rpm would stamp them are this build's own: the time is
+# SOURCE_DATE_EPOCH instead (cmake/package_time.cmake), the host a fixed name.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${BMI_MAINTAINER}
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _buildhost reproducible")
 # The system's own folders belong to its filesystem package, not to this one.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1
                                                   /usr/share/licenses)

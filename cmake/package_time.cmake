@@ -1,0 +1,15 @@
+# Read by CPack before it makes each package, so that one commit gives the same package bytes
+# wherever and whenever it is built. Every time stamped into a package (its files' times, an
+# RPM's build time) is SOURCE_DATE_EPOCH: the builder's own if given, as Debian's builders give
+# it, else the last commit's time, else, in a source tree without git, CPACK_BMI_RELEASE_EPOCH.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND git -C "${CPACK_BMI_SOURCE_DIR}" log -1 --format=%ct
+                  OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE git_failed ERROR_QUIET)
+  if(git_failed OR NOT commit_time MATCHES "^[0-9]+$")
+    set(commit_time "${CPACK_BMI_RELEASE_EPOCH}")
+  endif()
+  set(ENV{SOURCE_DATE_EPOCH} "${commit_time}")
+endif()
+# A zip stores its entries' times as local times: the same in every time zone only in one.
+set(ENV{TZ} UTC0)
