@@ -28,11 +28,12 @@ outcome run(memory_stream stream) { return harness::run_in_process(std::move(str
 // reads that end inside a line, between a carriage return and its line feed, inside the bytes
 // that a report quotes. Each run gives exactly what the whole input gives.
 TEST(Dialogue, FixturesGiveTheSameWhereverTheReadsEnd) {
-  for (const auto& [name, input, output, status] : harness::all_fixtures()) {
+  for (const auto& [name, input, output, status, errors] : harness::all_fixtures()) {
     SCOPED_TRACE(name);
     const outcome whole = run(memory_stream{input});
     EXPECT_TRUE(harness::same_text(whole.output, output));
     EXPECT_EQ(whole.failed ? info(*whole.failed).exit_status : 0, status);
+    EXPECT_TRUE(harness::same_text(whole.errors, errors));
     // Every two pieces of the short fixtures; the long one only whole and a byte at a time.
     for (std::size_t cut = 1; cut < input.size() && input.size() < 4096; ++cut) {
       ASSERT_EQ(run(memory_stream{input, {.cuts = {cut}}}), whole) << "cut at " << cut;
@@ -40,6 +41,7 @@ TEST(Dialogue, FixturesGiveTheSameWhereverTheReadsEnd) {
     const outcome bytewise = run(memory_stream{input, {.most = 1}});
     EXPECT_TRUE(harness::same_text(bytewise.output, whole.output)) << "a byte at a time";
     EXPECT_EQ(bytewise.failed, whole.failed) << "a byte at a time";
+    EXPECT_EQ(bytewise.errors, whole.errors) << "a byte at a time";
   }
 }
 
@@ -51,7 +53,7 @@ TEST(Fixtures, EveryFileThereBelongsToAFixtureThatRuns) {
     const auto& path = entry.path();
     SCOPED_TRACE(path.string());
     EXPECT_TRUE(path.extension() == ".in" || path.extension() == ".out" ||
-                path.extension() == ".status");
+                path.extension() == ".status" || path.extension() == ".err");
     EXPECT_TRUE(names.contains(path.stem().string()));
   }
 }

@@ -15,17 +15,12 @@ namespace bmi::harness {
 namespace {
 
 TEST(EndToEnd, Fixtures) {
-  for (const auto& [name, input, output, status] : all_fixtures()) {
+  for (const auto& [name, input, output, status, errors] : all_fixtures()) {
     SCOPED_TRACE(name);
     const auto run = run_bmi(input);
     EXPECT_TRUE(same_text(run.output, native(output)));
     EXPECT_EQ(run.status, status);
-    if (status == 0) {
-      EXPECT_EQ(run.errors, "");
-    } else {
-      EXPECT_TRUE(run.errors.starts_with("bmi: ") && run.errors.ends_with(native("\n")))
-          << run.errors;
-    }
+    EXPECT_TRUE(same_text(run.errors, native(errors)));
   }
 }
 

@@ -35,11 +35,12 @@ class utf16_console final : public byte_stream {
     return n;
   }
   void write(std::string_view bytes) override { output.append(bytes); }
-  void write_errors(std::string_view) noexcept override {}
+  void write_errors(std::string_view bytes) noexcept override { errors.append(bytes); }
   bool ctrl_z_ends_input() const override { return true; }
   bool is_terminal() const override { return true; }
 
   std::string output;
+  std::string errors;
   std::vector<std::size_t> asked;  // the units asked for, read by read
   bool overflowed = false;
 

@@ -17,9 +17,13 @@ std::vector<fixture> all_fixtures() {
     const fs::path base = entry.path().filename().replace_extension();
     const std::string name = base.string();
     if (!fs::exists(name + ".out")) throw std::runtime_error{"a fixture without its .out: " + name};
-    const std::string status = fs::exists(name + ".status") ? read_file(name + ".status") : "0";
-    fixtures.push_back(
-        {name, read_file(name + ".in"), read_file(name + ".out"), std::stoi(status)});
+    const bool failed = fs::exists(name + ".status");
+    if (failed != fs::exists(name + ".err")) {
+      throw std::runtime_error{"a fixture with a .status and no .err, or the other way: " + name};
+    }
+    fixtures.push_back({name, read_file(name + ".in"), read_file(name + ".out"),
+                        failed ? std::stoi(read_file(name + ".status")) : 0,
+                        failed ? read_file(name + ".err") : ""});
   }
   if (fixtures.empty()) throw std::runtime_error{"no fixtures in " + fs::current_path().string()};
   std::ranges::sort(fixtures, {}, &fixture::name);
