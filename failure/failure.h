@@ -18,13 +18,20 @@ enum class failure_kind {
 };
 
 // A failure's kind and a short detail: what was asked for, what was typed, or, from the
-// system, its reason. The detail is cut to detail_size bytes, so a failure never allocates.
+// system, its reason. A detail longer than detail_size bytes is cut to that many, the last of
+// them cut_mark, so that a failure never allocates and a cut shows.
 class failure : public std::exception {
  public:
   static constexpr std::size_t detail_size = 256;
+  static constexpr std::string_view cut_mark = "...";
 
   explicit failure(failure_kind kind, std::string_view detail = {}) noexcept : kind_{kind} {
-    size_ = detail.copy(detail_.data(), detail_size);
+    if (detail.size() <= detail_size) {
+      size_ = detail.copy(detail_.data(), detail_size);
+    } else {
+      size_ = detail.copy(detail_.data(), detail_size - cut_mark.size());
+      size_ += cut_mark.copy(detail_.data() + size_, cut_mark.size());
+    }
     detail_[size_] = '\0';
   }
   failure_kind kind() const noexcept { return kind_; }

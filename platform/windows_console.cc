@@ -6,21 +6,33 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>  // std::to_chars
 #include <string_view>
 
 namespace bmi {
 
 void fail_with_system_reason(failure_kind kind, DWORD error) {
-  constexpr std::size_t longest_reason = 200;  // the system's words are a sentence or two
-  std::array<char, longest_reason> words{};
-  DWORD size = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                error, 0, words.data(), static_cast<DWORD>(words.size()), nullptr);
+  // The system allocates the words, whatever their length; the failure keeps what fits.
+  char* words = nullptr;
+  DWORD size = ::FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<char*>(&words), 0, nullptr);
   while (size > 0 && (words[size - 1] == '\r' || words[size - 1] == '\n' ||
                       words[size - 1] == ' ' || words[size - 1] == '.')) {
     --size;
   }
-  throw failure{
-      kind, size == 0 ? std::string_view{"system error"} : std::string_view{words.data(), size}};
+  if (size > 0) {
+    const failure reason{kind, {words, size}};
+    ::LocalFree(words);
+    throw reason;
+  }
+  ::LocalFree(words);
+  // No words for it: its number, as the system's documentation lists it.
+  std::array<char, 32> number{};
+  constexpr std::string_view no_words = "system error ";
+  char* end = std::ranges::copy(no_words, number.data()).out;
+  end = std::to_chars(end, number.data() + number.size(), error).ptr;
+  throw failure{kind, {number.data(), end}};
 }
 
 bool is_a_console(HANDLE handle) {

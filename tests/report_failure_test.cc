@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/dialogue.h"
 #include "tests/testing/memory_stream.h"
@@ -97,6 +98,29 @@ TEST(ReportFailure, SaysWhatWentWrongAndGivesItsStatus) {
     EXPECT_EQ(stream.output, output);
     EXPECT_EQ(stream.errors, errors);
     EXPECT_EQ(result, status);
+  }
+}
+
+// However long the system's reason, the report holds it: whole up to the failure's bound, and
+// past it cut there with a mark that shows the cut.
+TEST(ReportFailure, KeepsTheSystemsReasonWholeOrMarksWhereItIsCut) {
+  const std::string reason =
+      "Pipe not connected, and a reason that goes on: " + std::string(300, 'x');
+  const std::pair<std::size_t, std::string> cases[] = {
+      {18, "Pipe not connected"},
+      {255, reason.substr(0, 255)},
+      {256, reason.substr(0, 256)},
+      {257, reason.substr(0, 253) + "..."},
+      {reason.size(), reason.substr(0, 253) + "..."},
+  };
+  for (const auto& [length, shown] : cases) {
+    SCOPED_TRACE(length);
+    memory_stream stream{""};
+    console console{stream, "\n"};
+    EXPECT_EQ(report_failure(failure{failure_kind::write_error, reason.substr(0, length)}, console,
+                             stream),
+              4);
+    EXPECT_EQ(stream.errors, "bmi: write_error: cannot write standard output: " + shown + "\n");
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -118,6 +119,42 @@ TEST(WindowsConsole, AFailedReadGivesTheSystemsReason) {
                      nullptr);
     EXPECT_FALSE(failed.detail().empty());
     EXPECT_TRUE(std::string_view{words.data()}.starts_with(failed.detail())) << failed.detail();
+  }
+}
+
+// Every error the system has words for is reported in them, whole, and one it has none for by
+// its number: never lost to a buffer too small. (Wine's words are at most 53 characters; the
+// cut of longer ones is the failure's, tested with the reports.) The reference asks for the
+// words in UTF-16, into a buffer larger than any message.
+TEST(WindowsConsole, TheSystemsReasonIsNeverLost) {
+  for (DWORD error = 0; error < 16000; ++error) {
+    SCOPED_TRACE(error);
+    std::array<wchar_t, 65536> words{};
+    DWORD size =
+        ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                         0, words.data(), static_cast<DWORD>(words.size()), nullptr);
+    while (size > 0 &&
+           std::wstring_view{L"\r\n ."}.find(words[size - 1]) != std::wstring_view::npos) {
+      --size;
+    }
+    const std::wstring_view wide{words.data(), size};
+    std::string expected = "system error " + std::to_string(error);
+    if (size > 0) {
+      expected.clear();
+      for (const wchar_t c : wide) expected.push_back(static_cast<char>(c));
+    }
+    std::string reported;
+    try {
+      fail_with_system_reason(failure_kind::write_error, error);
+    } catch (const failure& failure) {
+      reported = failure.detail();
+    }
+    // Words beyond ASCII come in the system's code page: compared by their presence alone.
+    if (std::ranges::all_of(wide, [](wchar_t c) { return c > 0 && c < 0x7f; })) {
+      EXPECT_EQ(reported, expected);
+    } else {
+      EXPECT_FALSE(reported.empty() || reported.starts_with("system error"));
+    }
   }
 }
 
