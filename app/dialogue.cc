@@ -67,11 +67,14 @@ double scan_number(console& console, std::string_view asked_for,
   const auto wants_more = [&] {
     return reader.wants_more() || quote.wants_more() || (limit && length < *limit);
   };
-  for (std::string_view piece = whole_line ? *whole_line : console.read_more();
-       !piece.empty() && wants_more(); piece = console.read_more()) {
+  // No piece is asked for once none is wanted: at a terminal that hands on every key, the
+  // next may never come.
+  for (std::string_view piece = whole_line ? *whole_line : console.read_more(); !piece.empty();
+       piece = console.read_more()) {
     if (reader.wants_more()) reader.feed(piece);
     if (quote.wants_more()) quote.add(piece);
     length += piece.size();
+    if (!wants_more()) break;
   }
   if (limit && length >= *limit) {
     throw failure{failure_kind::not_a_number, cut_by_terminal_detail(asked_for, *limit)};

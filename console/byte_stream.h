@@ -30,7 +30,7 @@ class byte_stream {
   // Whether input waits to be read, typed before anything asked for it. Asked only at a terminal.
   virtual bool input_waiting() { return false; }
   // The most bytes of a line that the terminal keeps before its line end, dropping the rest
-  // without a word; none where lines arrive whole.
+  // without a word, in the mode it is in when asked; none where lines arrive whole.
   virtual std::optional<std::size_t> terminal_line_limit() const { return std::nullopt; }
 };
 

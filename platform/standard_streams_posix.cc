@@ -65,7 +65,7 @@ class posix_streams final : public byte_stream {
     return ::poll(&ready, 1, 0) == 1 && (ready.revents & POLLIN) != 0;
   }
   std::optional<std::size_t> terminal_line_limit() const override {
-    return terminal_ ? bmi::terminal_line_limit() : std::nullopt;
+    return terminal_ ? bmi::terminal_line_limit(STDIN_FILENO) : std::nullopt;
   }
 
  private:

@@ -7,8 +7,9 @@
 
 namespace bmi {
 
-// The most bytes of a line that a terminal in its usual mode keeps, dropping the rest without
-// a word; none where no such limit is known.
-std::optional<std::size_t> terminal_line_limit();
+// The most bytes of a line that the terminal open as descriptor terminal keeps, dropping the
+// rest without a word, in the mode it is in now; none where it cuts nothing, or no such limit
+// is known.
+std::optional<std::size_t> terminal_line_limit(int terminal);
 
 }  // namespace bmi

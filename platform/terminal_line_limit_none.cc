@@ -3,6 +3,6 @@
 
 namespace bmi {
 
-std::optional<std::size_t> terminal_line_limit() { return std::nullopt; }
+std::optional<std::size_t> terminal_line_limit(int) { return std::nullopt; }
 
 }  // namespace bmi

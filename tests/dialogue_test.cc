@@ -137,6 +137,47 @@ TEST(Dialogue, ALineAsLongAsTheTerminalKeepsIsRefused) {
             "height \"" + std::string(40, 'x') + "\"... is not a number");
 }
 
+// Past the limit in pieces, without a line end, the report names the terminal's limit, not
+// the bytes read, and starts a line of its own after the answer.
+TEST(Dialogue, ALineCutInPiecesIsReportedWithTheTerminalsLimit) {
+  const memory_reads terminal{.most = 3,
+                              .terminal = true,
+                              .terminal_line_limit = 10,
+                              .output_and_errors_are_terminals = true};
+  for (const std::string& line : {std::string(13, '1'), std::string(45, 'x')}) {
+    SCOPED_TRACE(line);
+    const outcome cut = run(memory_stream{line, terminal});
+    EXPECT_EQ(cut.output, harness::height_prompt);
+    EXPECT_EQ(cut.errors,
+              "\nbmi: not_a_number: height of 10 bytes or more is cut: a terminal keeps at most 10 "
+              "bytes of a line; pipe long answers in\n");
+  }
+}
+
+// A terminal that cuts nothing (one in non-canonical mode) has its lines read whole, as from a
+// pipe, however long; and no piece is asked for once the answer is known to be wrong, since
+// there the next key may never come.
+TEST(Dialogue, ATerminalThatCutsNothingIsReadAsAPipe) {
+  const memory_reads keys{.most = 1, .terminal = true};
+  const std::string long_height = "200." + std::string(4996, '0');
+  EXPECT_EQ(run(memory_stream{long_height + "\n36\nn\n", keys}).output,
+            harness::pass(harness::result_line("9.00", "under weight")) +
+                std::string{harness::farewell});
+  const std::pair<std::string, std::size_t> rejected[] = {
+      // The line, and how many of its bytes the report needs.
+      {std::string(41, 'x') + "yyy", 41},
+      {"180cm" + std::string(50, ' '), 41},
+      {"abc\n", 4},
+  };
+  for (const auto& [line, needed] : rejected) {
+    SCOPED_TRACE(line);
+    memory_stream stream{line, keys};
+    console console{stream, "\n"};
+    EXPECT_THROW(run_dialogue(console), failure);
+    EXPECT_EQ(stream.taken(), needed);
+  }
+}
+
 // Only a line of n or N alone ends the loop; the line's end is \n or \r\n and nothing else.
 TEST(Dialogue, OnlyALoneNEndsTheLoop) {
   using harness::pass;

@@ -39,7 +39,9 @@ enum class channel {
   pipes,
   non_blocking_pipes,  // left non-blocking, as a careless parent may hand them over
   terminal,            // standard input, output and error on one pseudo-terminal
-  pipe_to_terminal,    // standard input from a pipe, output and error on a pseudo-terminal
+  // The same in non-canonical mode (stty -icanon): the terminal hands every key on as it comes.
+  noncanonical_terminal,
+  pipe_to_terminal,  // standard input from a pipe, output and error on a pseudo-terminal
   // One of output and error on a pseudo-terminal, the other to a pipe, input from a pipe.
   output_to_terminal,
   errors_to_terminal,
@@ -53,8 +55,9 @@ class conversation {
   explicit conversation(channel through, std::vector<std::string> command = bmi_command(),
                         std::chrono::milliseconds patience = usual_patience)
       : patience_{patience} {
-    const bool output_terminal = through == channel::terminal ||
-                                 through == channel::pipe_to_terminal ||
+    const bool one_terminal =
+        through == channel::terminal || through == channel::noncanonical_terminal;
+    const bool output_terminal = one_terminal || through == channel::pipe_to_terminal ||
                                  through == channel::output_to_terminal;
     const bool errors_terminal = output_terminal ? through != channel::output_to_terminal
                                                  : through == channel::errors_to_terminal;
@@ -67,7 +70,13 @@ class conversation {
       const pipe_ends out = open_pipe();
       from_ = out.read, child_out = out.write;
     }
-    if (through == channel::terminal) {
+    if (through == channel::noncanonical_terminal) {
+      termios mode{};
+      ::tcgetattr(screen->terminal, &mode);
+      mode.c_lflag &= ~tcflag_t{ICANON};
+      ::tcsetattr(screen->terminal, TCSANOW, &mode);
+    }
+    if (one_terminal) {
       to_ = from_, child_in = child_out;
     } else {
       const pipe_ends in = open_pipe();
@@ -251,8 +260,10 @@ TEST(Lockstep, NonBlockingPipesLoseNoByte) {
 // What a person does at a terminal: waits for a prompt, then sends keys (the terminal's end of
 // input is Ctrl-D, \x04).
 struct keys {
-  std::string_view after;
-  std::string_view send;
+  keys(std::string_view after_text, std::string_view send_text)
+      : after{after_text}, send{send_text} {}
+  std::string after;
+  std::string send;
 };
 
 struct screen_case {
@@ -370,39 +381,86 @@ TEST(Lockstep, AReportStartsWithALineEndOnlyWhereOutputAndErrorsShareATerminal) 
   }
 }
 
-// Linux: a line of 4095 bytes, as much as a terminal keeps, may have lost its end and is refused
-// with the reason, whatever the bytes kept; one a byte shorter is read, or quoted as it stands.
+// Linux, in the terminal's usual (canonical) mode: a line of 4095 bytes, as much as the terminal
+// keeps, may have lost its end and is refused with the reason, whatever the bytes kept; one a
+// byte shorter is read, or quoted as it stands. A line that passes the limit in pieces, each
+// sent with Ctrl-D, is refused with the limit's own number, on a line of its own. In
+// non-canonical mode the terminal cuts nothing: a longer number is read, and a wrong answer is
+// reported as soon as the report has the bytes it quotes, without another key.
 TEST(Lockstep, ALineAsLongAsTheTerminalKeepsIsRefused) {
   constexpr std::size_t kept = 4095;
   const std::string cut =
-      "\r\nbmi: not_a_number: height of 4095 bytes or more is cut: a terminal keeps at most 4095 "
-      "bytes of a line; pipe long answers in\r\n";
-  const std::pair<std::string, std::string> cases[] = {
-      // The line typed, and how the screen ends; none: the height is read.
-      {std::string(kept - 4, ' ') + "200", ""},
-      {std::string(kept - 3, ' ') + "200", cut},
-      // A number whose last bytes the terminal drops: what it keeps ends in _.
-      {"1" + std::string(kept - 2, '0') + "_0", cut},
-      {std::string(kept, 'x'), cut},
-      {std::string(kept - 1, 'x'),
-       "\r\nbmi: not_a_number: height \"" + std::string(40, 'x') + "\"... is not a number\r\n"},
+      "bmi: not_a_number: height of 4095 bytes or more is cut: a terminal keeps at most 4095 "
+      "bytes of a line; pipe long answers in\n";
+  const std::string forty_x = std::string(40, 'x');
+  const std::string read_through = std::string{weight_prompt} + "36\n" + std::string{separator} +
+                                   result_line("9.00", "under weight") + "\n" +
+                                   std::string{repeat_prompt} + "n\n" + std::string{farewell};
+  const auto session = [&](std::string line) {
+    return std::vector<keys>{
+        {height_prompt, line + "\n"}, {weight_prompt, "36\n"}, {repeat_prompt, "n\n"}};
   };
-  for (const auto& [line, screen_end] : cases) {
-    SCOPED_TRACE(testing::Message() << line.size() << " bytes ending in " << line.back());
-    conversation bmi{channel::terminal};
-    ASSERT_TRUE(bmi.wait_for(height_prompt));
-    bmi.type(line);
-    if (screen_end.empty()) {
-      ASSERT_TRUE(bmi.wait_for(weight_prompt));
-      bmi.type("36");
-      ASSERT_TRUE(bmi.wait_for(repeat_prompt));
-      bmi.type("n");
-      ASSERT_TRUE(bmi.wait_for(on_screen({farewell})));
-      EXPECT_EQ(bmi.exit_status(), 0);
-    } else {
-      ASSERT_TRUE(bmi.wait_for(screen_end)) << bmi.transcript;
-      EXPECT_EQ(bmi.exit_status(), 1);
+  const screen_case cases[] = {
+      {"a line a byte shorter than the limit, read", channel::terminal,
+       session(std::string(kept - 4, ' ') + "200"),
+       on_screen({height_prompt, std::string(kept - 4, ' '), "200\n", read_through}), 0},
+      {"a number as long as the limit",
+       channel::terminal,
+       {{height_prompt, std::string(kept - 3, ' ') + "200\n"}},
+       on_screen({height_prompt, std::string(kept - 3, ' '), "200\n", cut}),
+       1},
+      {"a number whose kept bytes end in _",
+       channel::terminal,
+       {{height_prompt, "1" + std::string(kept - 2, '0') + "_0\n"}},
+       on_screen({height_prompt, "1", std::string(kept - 2, '0'), "_0\n", cut}),
+       1},
+      {"letters as long as the limit",
+       channel::terminal,
+       {{height_prompt, std::string(kept, 'x') + "\n"}},
+       on_screen({height_prompt, std::string(kept, 'x'), "\n", cut}),
+       1},
+      {"letters a byte shorter, quoted",
+       channel::terminal,
+       {{height_prompt, std::string(kept - 1, 'x') + "\n"}},
+       on_screen({height_prompt, std::string(kept - 1, 'x'), "\n",
+                  "bmi: not_a_number: height \"" + forty_x + "\"... is not a number\n"}),
+       1},
+      {"digits past the limit in two pieces",
+       channel::terminal,
+       {{height_prompt, std::string(4000, '1') + "\x04"},
+        {std::string(4000, '1'), std::string(200, '2') + "\x04"},
+        {std::string(200, '2'), "\x04"}},
+       on_screen({height_prompt, std::string(4000, '1'), std::string(200, '2'), "\n", cut}),
+       1},
+      {"a number of 5000 bytes, not cut", channel::noncanonical_terminal,
+       session("200." + std::string(4996, '0')),
+       // Such a terminal echoes a line feed as ^J.
+       on_screen({height_prompt, "200.", std::string(4996, '0'), "^J", weight_prompt, "36^J",
+                  separator, result_line("9.00", "under weight"), "\n", repeat_prompt, "n^J",
+                  farewell}),
+       0},
+      {"a wrong answer reported at its 41st key",
+       channel::noncanonical_terminal,
+       {{height_prompt, std::string(41, 'x')}},
+       on_screen({height_prompt, std::string(41, 'x'), "\n",
+                  "bmi: not_a_number: height \"" + forty_x + "\"... is not a number\n"}),
+       1},
+  };
+  for (const auto& [name, through, keystrokes, screen, status] : cases) {
+    SCOPED_TRACE(name);
+    conversation bmi{through};
+    for (const auto& [after, send] : keystrokes) {
+      ASSERT_TRUE(bmi.wait_for(after)) << bmi.transcript;
+      bmi.send(send);
     }
+    // The input stays open: the program must end on what it was given. Whatever came in time
+    // is compared.
+    bmi.wait_until([&] { return bmi.transcript.size() >= screen.size(); });
+    const auto shown = same_text(bmi.transcript, screen);
+    EXPECT_TRUE(shown);
+    if (shown) {
+      EXPECT_EQ(bmi.exit_status(), status);
+    }  // else the program may wait on: the conversation ends it
   }
 }
 

@@ -54,6 +54,8 @@ class memory_stream final : public byte_stream {
     return reads_.terminal_line_limit;
   }
 
+  std::size_t taken() const { return taken_; }  // the input's bytes that reads have given
+
   std::string output;  // everything written
   std::string errors;  // everything written to the error stream
 
