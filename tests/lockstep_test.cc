@@ -126,8 +126,12 @@ class conversation {
   // held in time, or the output has ended.
   template <class done_function>
   bool wait_until(done_function&& done) {
+    return wait_until(std::forward<done_function>(done), patience_);
+  }
+  template <class done_function>
+  bool wait_until(done_function&& done, std::chrono::milliseconds patience) {
     constexpr auto asked_again = 20ms;  // for what no output shows, such as the terminal's mode
-    const auto deadline = std::chrono::steady_clock::now() + patience_;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!done()) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           deadline - std::chrono::steady_clock::now());
@@ -179,12 +183,27 @@ class conversation {
 
   // Waits for the program to end; then errors holds what went to a standard error of its own.
   int exit_status() {
-    const int status = wait_for_exit(std::exchange(pid_, -1));
+    const int status = pid_ > 0 ? wait_for_exit(std::exchange(pid_, -1)) : ended_status_;
     if (errors_ >= 0) {
       errors = read_to_end(errors_);
       ::close(std::exchange(errors_, -1));
     }
     return status;
+  }
+
+  // Whether the program still runs after waiting so long, reading what it shows meanwhile.
+  bool still_runs_after(std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        ended_status_ = harness::exit_status(status);
+        pid_ = -1;
+        return false;
+      }
+      wait_until([] { return false; }, 20ms);
+    }
+    return true;
   }
 
   void close_output() { ::close(std::exchange(from_, -1)); }
@@ -203,6 +222,7 @@ class conversation {
  private:
   std::chrono::milliseconds patience_;
   pid_t pid_ = -1;
+  int ended_status_ = -1;  // once still_runs_after has seen the end
   int to_ = -1;
   int from_ = -1;
   int errors_ = -1;
@@ -522,7 +542,9 @@ class WineConsole : public testing::Test {
       GTEST_SKIP() << "no Windows build to run: BMI_WINDOWS_EXECUTABLE names its bmi.exe";
     }
     if (!on_path("wine")) GTEST_SKIP() << "wine not found";
-    command_ = {"wine", given};
+    // Without its notes (on a missing 32-bit wine, on what it does not implement), which would
+    // stand on the screen beside the program's own text.
+    command_ = {"env", "WINEDEBUG=-all", "wine", given};
   }
   // Wine's first start in a new prefix takes seconds.
   conversation start(channel through) { return conversation{through, command_, 60s}; }
@@ -566,6 +588,72 @@ TEST_F(WineConsole, ReadsEveryScriptThroughReadConsoleW) {
     bmi.send(typed + "\r");
   }
   EXPECT_EQ(bmi.exit_status(), 0);
+  // The whole screen: each answer echoed on its prompt's line (wine's console host echoes each
+  // surrogate of a character beyond the Basic Multilingual Plane as U+FFFD), and nothing else.
+  const std::string replaced = utf8(U"\uFFFD\uFFFD");
+  const std::string shown_session =
+      std::string{height_prompt} + utf8(U"\u0661\u0668\u0660\u00A0") + "\n" +
+      std::string{weight_prompt} + utf8(U"\uFF17\uFF15") + "\n" + std::string{separator} + normal +
+      "y\n" + std::string{height_prompt} + replaced + replaced + replaced + "\n" +
+      std::string{weight_prompt} + "75\n" + std::string{separator} + normal + "y\n" +
+      std::string{height_prompt} + "200\n" + std::string{weight_prompt} + "36\n" +
+      std::string{separator} + result_line("9.00", "under weight") + "\n" +
+      std::string{repeat_prompt} + "n\n" + std::string{farewell} + std::string{hold_note};
+  EXPECT_TRUE(same_text(shown_text(bmi.transcript), shown_session));
+}
+
+// What the console shows of a failure, whole: the report on a line of its own right after the
+// typed answer's line end, or after a line end of its own where a prompt still waits on its line
+// (answers piped in); and, at the program's own console, the note that holds the window, with
+// the program waiting for Enter before it ends.
+TEST_F(WineConsole, ShowsAFailureWhole) {
+  const std::string wrong_weight = "bmi: not_a_number: weight \"abc\" is not a number\n";
+  const struct {
+    const char* name;
+    channel through;
+    std::vector<keys> keystrokes;
+    std::string screen;  // all that the console shows at the end, as shown_text gives it
+    bool holds;          // whether the window waits for Enter
+  } cases[] = {
+      {"a wrong height typed",
+       channel::terminal,
+       {{height_prompt, "abc\r"}},
+       std::string{height_prompt} + "abc\nbmi: not_a_number: height \"abc\" is not a number\n" +
+           std::string{hold_note},
+       true},
+      {"a wrong weight typed after its prompt",
+       channel::terminal,
+       {{height_prompt, "180\r"}, {weight_prompt, "abc\r"}},
+       std::string{height_prompt} + "180\n" + std::string{weight_prompt} + "abc\n" + wrong_weight +
+           std::string{hold_note},
+       true},
+      {"a wrong weight piped in",
+       channel::pipe_to_terminal,
+       {{"", "180\nabc\n"}},
+       std::string{height_prompt} + std::string{weight_prompt} + "\n" + wrong_weight,
+       false},
+  };
+  for (const auto& [name, through, keystrokes, screen, holds] : cases) {
+    SCOPED_TRACE(name);
+    conversation bmi = start(through);
+    for (const auto& [after, send] : keystrokes) {
+      ASSERT_TRUE(bmi.wait_until([&] { return shown_text(bmi.transcript).ends_with(after); }))
+          << shown_text(bmi.transcript);
+      if (through == channel::terminal) {
+        ASSERT_TRUE(bmi.wait_until([&] { return bmi.terminal_is_raw(); }));
+      }
+      bmi.send(send);
+    }
+    bmi.close_input();
+    bmi.wait_until([&] { return shown_text(bmi.transcript).size() >= screen.size(); });
+    const auto shown = same_text(shown_text(bmi.transcript), screen);
+    EXPECT_TRUE(shown);
+    if (!shown) continue;  // the conversation ends the program
+    EXPECT_EQ(bmi.still_runs_after(1s), holds);
+    if (holds) bmi.send("\r");
+    EXPECT_EQ(bmi.exit_status(), 1);
+    EXPECT_TRUE(same_text(shown_text(bmi.transcript), screen));  // and nothing after it
+  }
 }
 
 TEST_F(WineConsole, HoldsNoWindowWhoseInputIsAPipe) {
@@ -579,8 +667,8 @@ TEST_F(WineConsole, HoldsNoWindowWhoseInputIsAPipe) {
   // What the screen shows until the program has long gone: the note would have come by then.
   const auto settled = std::chrono::steady_clock::now() + 1s;
   bmi.wait_until([&] { return std::chrono::steady_clock::now() > settled; });
-  EXPECT_EQ(shown_text(bmi.transcript).find(hold_note), std::string::npos)
-      << shown_text(bmi.transcript);
+  EXPECT_TRUE(same_text(shown_text(bmi.transcript),
+                        pass(result_line("23.15", "Normal")) + std::string{farewell}));
 }
 
 }  // namespace
