@@ -25,12 +25,13 @@
 #include "tests/testing/run_bmi.h"  // executable_path
 #include "tests/testing/same_text.h"
 #include "tests/testing/transcript.h"
-#include "tests/testing/utf8.h"
+#include "tests/testing/unicode_reference.h"
 
 namespace bmi::harness {
 namespace {
 
 using namespace std::chrono_literals;
+using reference::utf8;
 
 // How long a test waits for the program to show what it expects.
 constexpr std::chrono::milliseconds usual_patience = 5s;

@@ -14,13 +14,15 @@
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"  // emulator
-#include "tests/testing/utf8.h"
+#include "tests/testing/unicode_reference.h"
 
 namespace bmi {
 namespace {
 
-using harness::utf8;
-const auto& zeros = unicode::digit_zeros;
+using reference::utf8;
+// The scripts to try, as Unicode has them: not the program's own table.
+const std::vector<char32_t> zeros = reference::digit_zeros();
+const std::u32string white_space = reference::white_space();
 
 using harness::number_is;
 
@@ -36,27 +38,24 @@ std::u32string in_script(std::string_view ascii, char32_t zero) {
 TEST(UnicodeTables, AreUnicode15s) {
   EXPECT_EQ(unicode::version, "15.0.0");
   EXPECT_EQ(zeros.size(), 68U);
-  EXPECT_TRUE(std::is_sorted(zeros.begin(), zeros.end()));
+  EXPECT_TRUE(std::ranges::equal(unicode::digit_zeros, zeros));
   // Zeros as Unicode's code charts show them: ASCII, Arabic-Indic, Extended Arabic-Indic,
   // Devanagari, fullwidth, the first mathematical run, Adlam, and the last, segmented digits.
   for (const char32_t zero : {U'0', U'\u0660', U'\u06F0', U'\u0966', U'\uFF10', U'\U0001D7CE',
                               U'\U0001E950', U'\U0001FBF0'}) {
-    EXPECT_TRUE(std::binary_search(zeros.begin(), zeros.end(), zero))
+    EXPECT_TRUE(std::ranges::binary_search(zeros, zero))
         << std::hex << static_cast<std::uint32_t>(zero);
   }
 }
 
-// Every code point: a digit of the run it lies in, found by a plain search of the zeros, and
-// white space exactly where the list written by hand has it.
+// Every code point: a digit of the run it lies in, and white space, exactly where Unicode's data
+// as the reference has it says so.
 TEST(UnicodeCharacters, EveryCodePointIsWhatTheDataSays) {
   std::size_t digits = 0;
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-    std::optional<char32_t> zero;
-    for (const char32_t z : zeros) {
-      if (c >= z && c - z < 10) zero = z;
-    }
+    const std::optional<char32_t> zero = reference::digit_zero(c);
     ASSERT_EQ(digit_zero(c), zero) << std::hex << static_cast<std::uint32_t>(c);
-    ASSERT_EQ(is_white_space(c), reference::white_space.find(c) != std::u32string_view::npos)
+    ASSERT_EQ(is_white_space(c), reference::is_white_space(c))
         << std::hex << static_cast<std::uint32_t>(c);
     digits += zero.has_value();
   }
@@ -202,7 +201,7 @@ TEST(UnicodeNumber, WhiteSpaceOnlyAroundTheNumber) {
   constexpr std::string_view anywhere[] = {"~", "~180", "180~", " ~ 180", "1~80"};
   const char32_t look_alikes[] = {U'\u200B', U'\uFEFF', U'\u180E', U'\u200E', U'\u200F', U'\u2060',
                                   U'\u00AD', U'\x1C',   U'\x1D',   U'\x1E',   U'\x1F'};
-  for (const char32_t c : reference::white_space) {
+  for (const char32_t c : white_space) {
     SCOPED_TRACE(testing::Message() << std::hex << static_cast<std::uint32_t>(c));
     for (const std::string_view pattern : around) {
       EXPECT_TRUE(number_is(parse_number(put(pattern, c)), 180)) << pattern;
@@ -343,9 +342,7 @@ TEST(UnicodeNumber, MatchesTheReferenceOnRandomTexts) {
     std::u32string text =
         in_script(ascii, zeros[static_cast<std::size_t>(random.below(zeros.size()))]);
     if (random.below(4) == 0)
-      text.insert(0, 1,
-                  reference::white_space[static_cast<std::size_t>(
-                      random.below(reference::white_space.size()))]);
+      text.insert(0, 1, white_space[static_cast<std::size_t>(random.below(white_space.size()))]);
     if (random.below(4) == 0) {
       const auto place = static_cast<std::size_t>(random.below(text.size()));
       text[place] = random.below(2) ? zeros[static_cast<std::size_t>(random.below(zeros.size()))] +

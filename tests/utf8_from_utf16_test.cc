@@ -12,7 +12,7 @@
 #include "number/number_reader.h"
 #include "tests/testing/in_process.h"
 #include "tests/testing/memory_stream.h"
-#include "tests/testing/utf8.h"
+#include "tests/testing/unicode_reference.h"
 
 namespace bmi {
 namespace {
@@ -66,7 +66,7 @@ std::string read_all(utf16_console& console, std::size_t buffer) {
 TEST(Utf8FromUtf16, JoinsPairsWhereverTheReadsEnd) {
   const std::pair<std::u16string, std::string> cases[] = {
       {u"1\U0001E951\U0001E950\u0661 \u00A0\U0010FFFF\U00010000x\r\n",
-       harness::utf8(U"1\U0001E951\U0001E950\u0661 \u00A0\U0010FFFF\U00010000x\r\n")},
+       reference::utf8(U"1\U0001E951\U0001E950\u0661 \u00A0\U0010FFFF\U00010000x\r\n")},
       {u"\u007F\u0080\u07FF\u0800\uFFFF\U00010000\U0010FFFF",
        "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
       {u"a\xD800\u0800\u0800\xDBFF\uFFFF\uFFFF",

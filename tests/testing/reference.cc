@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <regex>
 
-#include "number/unicode_tables.h"
+#include "tests/testing/unicode_reference.h"
 
 namespace bmi::reference {
 
@@ -51,13 +51,12 @@ std::optional<std::string> in_ascii(std::string_view line) {
       ascii += static_cast<char>(c);
       continue;
     }
-    if (white_space.find(c) != std::u32string_view::npos) {
+    if (is_white_space(c)) {
       ascii += ' ';
       continue;
     }
-    const auto zero = std::find_if(unicode::digit_zeros.begin(), unicode::digit_zeros.end(),
-                                   [&](char32_t z) { return c >= z && c <= z + 9; });
-    if (zero == unicode::digit_zeros.end() || script.value_or(*zero) != *zero) return std::nullopt;
+    const auto zero = digit_zero(c);
+    if (!zero || script.value_or(*zero) != *zero) return std::nullopt;
     script = *zero;
     ascii += static_cast<char>('0' + (c - *zero));
   }

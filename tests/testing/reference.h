@@ -1,5 +1,6 @@
 // Independent references that the program is checked against: a regular expression for the
-// number grammar, and the standard and C libraries (from_chars, strtod, printf) for conversions.
+// number grammar, Unicode's data as ICU has it (unicode_reference.h), and the standard and C
+// libraries (from_chars, strtod, printf) for conversions.
 #pragma once
 
 #include <optional>
@@ -11,11 +12,6 @@ namespace bmi::reference {
 // The characters of a line of UTF-8, or nothing where it is not well formed. Decoded by the bit
 // patterns first, then checked for overlong forms, surrogates and the range.
 std::optional<std::u32string> decode_utf8(std::string_view line);
-
-// The characters that Unicode gives White_Space, written out by hand.
-inline constexpr std::u32string_view white_space =
-    U"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
-    U"\u200A\u2028\u2029\u202F\u205F\u3000";
 
 // The number a line holds, by a regular expression, then std::from_chars on the whole text
 // without underscores (the same on every platform), or the C library's infinity or zero
