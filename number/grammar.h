@@ -1,7 +1,8 @@
 // The number grammar as tables: what each ASCII byte is; for each state and byte, the next
 // state and what the byte adds to the number; and what each state means where the line ends.
-// A new form of ASCII bytes is a change of this file alone; what a character beyond ASCII
-// stands for (a digit, white space) is the scanner's take_character().
+// A new form of ASCII bytes starts here (CONTRIBUTING.md lists the other files it touches);
+// what a character beyond ASCII stands for (a digit, white space) is the scanner's
+// take_character().
 #pragma once
 
 #include <algorithm>  // std::ranges::none_of

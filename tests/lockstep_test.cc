@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -295,6 +296,27 @@ struct screen_case {
   int status;
 };
 
+// Runs each case, its keys sent each after what it waits for, then its input closed where that
+// is a pipe (a terminal's stays open: the program must end on what it was given), and compares
+// all that the terminal shows, and the exit status.
+void expect_screens(std::span<const screen_case> cases) {
+  for (const auto& [name, through, keystrokes, screen, status] : cases) {
+    SCOPED_TRACE(name);
+    conversation bmi{through};
+    for (const auto& [after, send] : keystrokes) {
+      ASSERT_TRUE(bmi.wait_for(after)) << bmi.transcript;
+      bmi.send(send);
+    }
+    bmi.close_input();
+    bmi.wait_until([&] { return bmi.transcript.size() >= screen.size(); });
+    const auto shown = same_text(bmi.transcript, screen);
+    EXPECT_TRUE(shown);
+    if (shown) {
+      EXPECT_EQ(bmi.exit_status(), status);
+    }  // else the program may wait on: the conversation ends it
+  }
+}
+
 // Standard output and error on a terminal: every report starts a line of its own, right after
 // the typed answer's line end where there is one, and with a line end of its own where a prompt
 // still waits on its line: after Ctrl-D, a partial line, answers typed ahead or piped in.
@@ -366,19 +388,7 @@ TEST(Lockstep, AReportAtATerminalStartsALineOfItsOwn) {
                   "bmi: end_of_input: the input ended before the answer to the repeat question\n"}),
        2},
   };
-  for (const auto& [name, through, keystrokes, screen, status] : cases) {
-    SCOPED_TRACE(name);
-    conversation bmi{through};
-    for (const auto& [after, send] : keystrokes) {
-      ASSERT_TRUE(bmi.wait_for(after)) << bmi.transcript;
-      bmi.send(send);
-    }
-    bmi.close_input();
-    constexpr std::size_t end_of_screen = 20;  // bytes that only the last output ends with
-    ASSERT_TRUE(bmi.wait_for(screen.substr(screen.size() - end_of_screen))) << bmi.transcript;
-    EXPECT_EQ(bmi.transcript, screen);
-    EXPECT_EQ(bmi.exit_status(), status);
-  }
+  expect_screens(cases);
 }
 
 // Each stream's kind is asked of that stream: a report after a waiting prompt gets a line end
@@ -467,22 +477,7 @@ TEST(Lockstep, ALineAsLongAsTheTerminalKeepsIsRefused) {
                   "bmi: not_a_number: height \"" + forty_x + "\"... is not a number\n"}),
        1},
   };
-  for (const auto& [name, through, keystrokes, screen, status] : cases) {
-    SCOPED_TRACE(name);
-    conversation bmi{through};
-    for (const auto& [after, send] : keystrokes) {
-      ASSERT_TRUE(bmi.wait_for(after)) << bmi.transcript;
-      bmi.send(send);
-    }
-    // The input stays open: the program must end on what it was given. Whatever came in time
-    // is compared.
-    bmi.wait_until([&] { return bmi.transcript.size() >= screen.size(); });
-    const auto shown = same_text(bmi.transcript, screen);
-    EXPECT_TRUE(shown);
-    if (shown) {
-      EXPECT_EQ(bmi.exit_status(), status);
-    }  // else the program may wait on: the conversation ends it
-  }
+  expect_screens(cases);
 }
 
 // A reader that leaves early ends the program by SIGPIPE, quietly, as a filter should.
