@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "bmi/fixed_text.h"
+#include "text/fixed_text.h"
 #include "failure/failure.h"
 
 namespace bmi {

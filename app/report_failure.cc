@@ -1,7 +1,7 @@
 // Failure reports and exit statuses.
 #include "app/report_failure.h"
 
-#include "bmi/fixed_text.h"
+#include "text/fixed_text.h"
 
 namespace bmi {
 

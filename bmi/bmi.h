@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-#include "bmi/fixed_text.h"
+#include "text/fixed_text.h"
 #include "failure/failure.h"  // division_by_zero
 
 namespace bmi {

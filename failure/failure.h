@@ -2,10 +2,11 @@
 // entry point, which reports it.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <exception>
 #include <string_view>
+
+#include "text/fixed_text.h"
 
 namespace bmi {
 
@@ -26,22 +27,16 @@ class failure : public std::exception {
   static constexpr std::string_view cut_mark = "...";
 
   explicit failure(failure_kind kind, std::string_view detail = {}) noexcept : kind_{kind} {
-    if (detail.size() <= detail_size) {
-      size_ = detail.copy(detail_.data(), detail_size);
-    } else {
-      size_ = detail.copy(detail_.data(), detail_size - cut_mark.size());
-      size_ += cut_mark.copy(detail_.data() + size_, cut_mark.size());
-    }
-    detail_[size_] = '\0';
+    detail_.append_marking_cut(detail, cut_mark);
   }
   failure_kind kind() const noexcept { return kind_; }
-  std::string_view detail() const noexcept { return {detail_.data(), size_}; }
-  const char* what() const noexcept override { return detail_.data(); }
+  std::string_view detail() const noexcept { return detail_; }
+  // Only the entry point catches a failure, and it reports kind() and detail().
+  const char* what() const noexcept override { return "bmi::failure"; }
 
  private:
   failure_kind kind_;
-  std::array<char, detail_size + 1> detail_;  // and a NUL, for what()
-  std::size_t size_;
+  fixed_text<detail_size> detail_;
 };
 
 }  // namespace bmi

@@ -7,8 +7,8 @@
 
 namespace bmi {
 
-// Text of bounded length held in place, so that reporting a pass allocates nothing; what does
-// not fit is cut off.
+// Text of bounded length held in place, so that a report or a failure allocates nothing; what
+// does not fit is cut off, or cut with a mark.
 template <std::size_t capacity>
 class fixed_text {
  public:
@@ -17,6 +17,16 @@ class fixed_text {
   fixed_text() noexcept {}  // NOLINT(modernize-use-equals-default)
   void append(std::string_view text) {
     size_ += text.copy(chars_.data() + size_, capacity - size_);
+  }
+  // Appends text whole where it fits, and otherwise as much of it as leaves room for mark, then
+  // mark, so that the cut shows. mark must be shorter than the room left.
+  void append_marking_cut(std::string_view text, std::string_view mark) {
+    if (text.size() <= capacity - size_) {
+      append(text);
+    } else {
+      append(text.substr(0, capacity - size_ - mark.size()));
+      append(mark);
+    }
   }
   void push_back(char c) {
     if (size_ < capacity) chars_[size_++] = c;
