@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/dialogue.h"
-#include "bmi/bmi.h"
+#include "tests/testing/in_process.h"
 #include "tests/testing/memory_stream.h"
 #include "tests/testing/transcript.h"
 
@@ -66,24 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // prime.
   constexpr std::size_t sizes = 16, step = 4093;
   const std::string_view input{reinterpret_cast<const char*>(data) + 1, size - 1};
-  bmi::memory_stream stream{input, {.most = 1 + data[0] % sizes * step}};
-  bmi::console console{stream, "\n"};
-  int status = -1;
-  bmi::failure_kind kind{};
-  try {
-    status = bmi::run_dialogue(console);
-  } catch (const bmi::failure& failure) {
-    kind = failure.kind();
-    console.flush();
-  }
+  const auto run =
+      bmi::harness::run_in_process(bmi::memory_stream{input, {.most = 1 + data[0] % sizes * step}});
   std::string_view last_step;
-  const std::string_view rest = take_passes(stream.output, last_step);
-  if (status == 0) {
-    check(last_step == repeat_prompt && rest == farewell);
+  const std::string_view rest = take_passes(run.output, last_step);
+  if (!run.failed) {
+    check(run.status == 0 && last_step == repeat_prompt && rest == farewell && run.errors.empty());
     return 0;
   }
-  check(rest.empty());
-  switch (kind) {
+  check(rest.empty() && run.status != 0);
+  switch (*run.failed) {
     case bmi::failure_kind::not_a_number:
       check(last_step == height_prompt || last_step == weight_prompt);
       break;

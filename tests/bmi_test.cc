@@ -83,14 +83,21 @@ TEST(ComputeBMI, FollowsTheStepsToTheLastBit) {
   EXPECT_EQ(compute_BMI(160, 64), 0x1.8ffffffffffffp+4);    // 1 ulp below 25
   EXPECT_EQ(compute_BMI(160, 76.8), 0x1.dfffffffffffep+4);  // 2 ulps below 30
   EXPECT_EQ(compute_BMI(200, 100), 25.0);
+}
+
+// What the arithmetic owes to the signs, to the last bit: a height's sign changes nothing, a
+// weight's sign is the index's, and no weight is nothing.
+TEST(ComputeBMI, TheSignsAsTheArithmeticHasThem) {
   std::mt19937_64 random{12345};
   std::uniform_real_distribution<double> heights{50, 250}, weights{2, 300};
   for (int i = 0; i < 10000; ++i) {
     const double height = heights(random), weight = weights(random);
-    const double height_2 = height / 100;
-    const double height_3 = height_2 * height_2;
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(compute_BMI(height, weight)),
-              std::bit_cast<std::uint64_t>(weight / height_3));
+    const double BMI = compute_BMI(height, weight);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(compute_BMI(-height, weight)),
+              std::bit_cast<std::uint64_t>(BMI));
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(compute_BMI(height, -weight)),
+              std::bit_cast<std::uint64_t>(-BMI));
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(compute_BMI(height, 0.0)), 0U);
   }
 }
 

@@ -209,7 +209,7 @@ TEST(Console, WritesLinesWithTheLineEndItIsGiven) {
 // either line end, the longest report and the two-line report of not-a-number among them: the room
 // that a pass makes holds all it writes, and nothing written is lost or doubled.
 TEST(Console, APassThatReachesTheBuffersEdgeWritesItAll) {
-  const std::string nine = harness::pass(harness::result_line("9.00", "under weight"));
+  const std::string nine = harness::nine_pass();
   const std::string ninety = harness::pass(harness::result_line("90.00", "obese"));
   const std::string not_a_number = std::string{harness::height_prompt}
                                        .append(harness::weight_prompt)
@@ -233,8 +233,7 @@ TEST(Console, APassThatReachesTheBuffersEdgeWritesItAll) {
       }
       input += "100\n-1.7976931348623157e308\ny\nnan\n1\nn\n";
       output += longest + not_a_number + std::string{harness::farewell};
-      std::string expected;
-      for (const char c : output) expected += c == '\n' ? std::string{line_end} : std::string{c};
+      const std::string expected = harness::with_line_ends(output, line_end);
       SCOPED_TRACE(testing::Message() << testing::PrintToString(std::string{line_end}) << ", "
                                       << longer << " longer passes");
       memory_stream stream{input};

@@ -110,7 +110,7 @@ TEST(Dialogue, ARejectedHeightIsQuotedAsTyped) {
 // it is read.
 TEST(Dialogue, ALineAsLongAsTheTerminalKeepsIsRefused) {
   const memory_reads terminal{.terminal = true, .terminal_line_limit = 10};
-  const std::string nine = harness::pass(harness::result_line("9.00", "under weight"));
+  const std::string nine = harness::nine_pass();
   const std::string farewell{harness::farewell};
   EXPECT_EQ(run(memory_stream{"   200.000\n36\nn\n", {}}).output, nine + farewell);
   EXPECT_EQ(run(memory_stream{"  200.000\n36\nn\n", terminal}).output, nine + farewell);
@@ -160,9 +160,9 @@ TEST(Dialogue, ALineCutInPiecesIsReportedWithTheTerminalsLimit) {
 TEST(Dialogue, ATerminalThatCutsNothingIsReadAsAPipe) {
   const memory_reads keys{.most = 1, .terminal = true};
   const std::string long_height = "200." + std::string(4996, '0');
-  EXPECT_EQ(run(memory_stream{long_height + "\n36\nn\n", keys}).output,
-            harness::pass(harness::result_line("9.00", "under weight")) +
-                std::string{harness::farewell});
+  EXPECT_EQ(
+      run(memory_stream{long_height + "\n36\nn\n", keys}).output,
+      harness::pass(harness::result_line("9.00", "under weight")) + std::string{harness::farewell});
   const std::pair<std::string, std::size_t> rejected[] = {
       // The line, and how many of its bytes the report needs.
       {std::string(41, 'x') + "yyy", 41},
@@ -181,7 +181,7 @@ TEST(Dialogue, ATerminalThatCutsNothingIsReadAsAPipe) {
 // Only a line of n or N alone ends the loop; the line's end is \n or \r\n and nothing else.
 TEST(Dialogue, OnlyALoneNEndsTheLoop) {
   using harness::pass;
-  const std::string nine = pass(harness::result_line("9.00", "under weight"));
+  const std::string nine = harness::nine_pass();
   const std::string farewell{harness::farewell};
   const std::string next = "200\n36\nn\n";  // another pass, then the end
   const std::pair<std::string, std::string> cases[] = {

@@ -30,8 +30,8 @@ report_case typed(std::string input, std::string output, int status, std::string
 }
 
 TEST(EndToEnd, FailureReportsSayWhatWentWrong) {
-  const std::string nine = pass(result_line("9.00", "under weight"));
-  const std::string both_prompts = std::string{height_prompt}.append(weight_prompt);
+  const std::string nine = nine_pass();
+  const std::string both_prompts = height_and_weight_prompts();
   const report_case cases[] = {
       // Which answer, and the text as typed, quoted, escaped, cut after 40 bytes.
       typed("abc\n", std::string{height_prompt}, 1,

@@ -242,26 +242,29 @@ constexpr std::pair<std::string_view, std::string_view> steps[] = {
     {height_prompt, "200"}, {weight_prompt, "36"}, {repeat_prompt, "n"},
 };
 
-TEST(Lockstep, ThroughAPipe) {
-  conversation bmi{channel::pipes};
-  for (const auto& [prompt, answer] : steps) {
-    ASSERT_TRUE(bmi.wait_for(prompt)) << "no prompt " << prompt << " after:\n" << bmi.transcript;
-    bmi.type(answer);
+// Each answer typed only after its prompt shows, through pipes and at a terminal, which echoes
+// the answers: all the output, whole.
+TEST(Lockstep, EachPromptShowsBeforeItsAnswerIsTyped) {
+  const std::string normal = result_line("23.15", "Normal");
+  const std::string nine = result_line("9.00", "under weight");
+  const std::pair<channel, std::string> cases[] = {
+      {channel::pipes, pass(normal) + nine_pass() + std::string{farewell}},
+      {channel::terminal,
+       on_screen({height_prompt, "180\n", weight_prompt, "75\n", separator, normal, "\n",
+                  repeat_prompt, "y\n", height_prompt, "200\n", weight_prompt, "36\n", separator,
+                  nine, "\n", repeat_prompt, "n\n", farewell})},
+  };
+  for (const auto& [through, output] : cases) {
+    SCOPED_TRACE(through == channel::pipes ? "through pipes" : "at a terminal");
+    conversation bmi{through};
+    for (const auto& [prompt, answer] : steps) {
+      ASSERT_TRUE(bmi.wait_for(prompt)) << "no prompt " << prompt << " after:\n" << bmi.transcript;
+      bmi.type(answer);
+    }
+    ASSERT_TRUE(bmi.wait_until([&] { return bmi.transcript.size() >= output.size(); }));
+    EXPECT_TRUE(same_text(bmi.transcript, output));
+    EXPECT_EQ(bmi.exit_status(), 0);
   }
-  ASSERT_TRUE(bmi.wait_for(farewell));
-  EXPECT_EQ(bmi.exit_status(), 0);
-  EXPECT_EQ(bmi.transcript, pass(result_line("23.15", "Normal")) +
-                                pass(result_line("9.00", "under weight")) + std::string{farewell});
-}
-
-TEST(Lockstep, ThroughATerminal) {
-  conversation bmi{channel::terminal};
-  for (const auto& [prompt, answer] : steps) {
-    ASSERT_TRUE(bmi.wait_for(prompt)) << "no prompt " << prompt << " after:\n" << bmi.transcript;
-    bmi.type(answer);
-  }
-  ASSERT_TRUE(bmi.wait_for(on_screen({farewell})));
-  EXPECT_EQ(bmi.exit_status(), 0);
 }
 
 TEST(Lockstep, NonBlockingPipesLoseNoByte) {
@@ -394,7 +397,7 @@ TEST(Lockstep, AReportAtATerminalStartsALineOfItsOwn) {
 // Each stream's kind is asked of that stream: a report after a waiting prompt gets a line end
 // of its own only where output and errors both go to a terminal.
 TEST(Lockstep, AReportStartsWithALineEndOnlyWhereOutputAndErrorsShareATerminal) {
-  const std::string prompts = std::string{height_prompt}.append(weight_prompt);
+  const std::string prompts = height_and_weight_prompts();
   const std::string report = "bmi: not_a_number: weight \"abc\" is not a number";
   const std::pair<channel, std::string> cases[] = {
       {channel::output_to_terminal, report + "\n"},

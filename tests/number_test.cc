@@ -20,6 +20,7 @@
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"  // emulator
+#include "tests/testing/scan.h"
 
 namespace bmi {
 namespace {
@@ -27,6 +28,7 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 
 using harness::number_is;
+using harness::scan;
 
 // The comparison that every conversion test rests on: bit for bit, but any NaN is a NaN.
 TEST(SameNumber, TellsZerosApartAndTakesAnyNaN) {
@@ -182,13 +184,6 @@ TEST(ParseNumber, Rejects) {
     SCOPED_TRACE(text);
     EXPECT_EQ(parse_number(text), std::nullopt);
   }
-}
-
-// The line fed whole, past the short form.
-std::optional<double> scan(std::string_view line) {
-  number_reader reader;
-  reader.feed(line);
-  return reader.finish();
 }
 
 // The short form alone, on a whole line: its number, or nothing when it did not take the line.

@@ -27,8 +27,8 @@ std::string repeat(std::string_view text, std::size_t count) {
 }
 
 TEST(PosixEndToEnd, FailureReportsGiveTheSystemsReason) {
-  const std::string nine = pass(result_line("9.00", "under weight"));
-  const std::string both_prompts = std::string{height_prompt}.append(weight_prompt);
+  const std::string nine = nine_pass();
+  const std::string both_prompts = height_and_weight_prompts();
   const report_case cases[] = {
       // Bytes without end: the verdict comes at the first, and the report quotes 40 of them.
       {.options = {.input_file = "/dev/zero"},

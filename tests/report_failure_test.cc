@@ -7,14 +7,15 @@
 #include <string>
 #include <utility>
 
-#include "app/dialogue.h"
+#include "tests/testing/in_process.h"
 #include "tests/testing/memory_stream.h"
 #include "tests/testing/transcript.h"
 
 namespace bmi {
 namespace {
 
-struct report_case {
+// A run in process, and all that it must leave.
+struct in_process_case {
   std::string input;
   memory_reads reads;
   std::string line_end;
@@ -25,9 +26,9 @@ struct report_case {
 
 TEST(ReportFailure, SaysWhatWentWrongAndGivesItsStatus) {
   using namespace harness;
-  const std::string nine = pass(result_line("9.00", "under weight"));
-  const std::string both_prompts = std::string{height_prompt}.append(weight_prompt);
-  const report_case cases[] = {
+  const std::string nine = nine_pass();
+  const std::string both_prompts = height_and_weight_prompts();
+  const in_process_case cases[] = {
       {"abc\n",
        {},
        "\n",
@@ -87,17 +88,10 @@ TEST(ReportFailure, SaysWhatWentWrongAndGivesItsStatus) {
   };
   for (const auto& [input, reads, line_end, output, errors, status] : cases) {
     SCOPED_TRACE(testing::PrintToString(errors));
-    memory_stream stream{input, reads};
-    console console{stream, line_end};
-    int result = 0;
-    try {
-      result = run_dialogue(console);
-    } catch (const failure& failure) {
-      result = report_failure(failure, console, stream);
-    }
-    EXPECT_EQ(stream.output, output);
-    EXPECT_EQ(stream.errors, errors);
-    EXPECT_EQ(result, status);
+    const outcome run = run_in_process(memory_stream{input, reads}, line_end);
+    EXPECT_EQ(run.output, output);
+    EXPECT_EQ(run.errors, errors);
+    EXPECT_EQ(run.status, status);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"  // emulator
+#include "tests/testing/scan.h"
 #include "tests/testing/unicode_reference.h"
 
 namespace bmi {
@@ -25,6 +26,7 @@ const std::vector<char32_t> zeros = reference::digit_zeros();
 const std::u32string white_space = reference::white_space();
 
 using harness::number_is;
+using harness::scan;
 
 // The ASCII text with each digit written in the script whose digits start at zero.
 std::u32string in_script(std::string_view ascii, char32_t zero) {
@@ -291,11 +293,6 @@ std::vector<std::string> lines_beyond_ascii() {
 
 // Whole, in two pieces at every split, and a byte at a time: the same number.
 TEST(UnicodeNumber, PiecesGiveWhatTheWholeLineGives) {
-  const auto scan = [](const std::vector<std::string_view>& pieces) {
-    number_reader reader;
-    for (const auto piece : pieces) reader.feed(piece);
-    return reader.finish();
-  };
   for (const std::string& line : lines_beyond_ascii()) {
     SCOPED_TRACE(line);
     const auto value = scan({line});

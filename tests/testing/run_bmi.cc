@@ -6,6 +6,7 @@
 
 #include "platform/standard_streams.h"  // bmi::native_line_end
 #include "tests/testing/run_bmi.h"
+#include "tests/testing/transcript.h"  // with_line_ends
 
 namespace bmi::harness {
 
@@ -41,16 +42,6 @@ std::string read_file(const std::string& path) {
   return std::move(bytes).str();
 }
 
-std::string native(std::string_view text) {
-  std::string converted;
-  for (const char c : text) {
-    if (c == '\n') {
-      converted += native_line_end;
-    } else {
-      converted += c;
-    }
-  }
-  return converted;
-}
+std::string native(std::string_view text) { return with_line_ends(text, native_line_end); }
 
 }  // namespace bmi::harness

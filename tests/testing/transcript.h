@@ -30,15 +30,29 @@ inline std::string pass(std::string_view line) {
       .append(repeat_prompt);
 }
 
-// text with each line feed after a carriage return, as Windows ends lines and a terminal shows
-// them.
-inline std::string with_crlf(std::string_view text) {
+// The pass of 200 cm and 36 kg, the tests' usual one: "9.00", "under weight".
+inline std::string nine_pass() { return pass(result_line("9.00", "under weight")); }
+
+// Both number prompts, as they stand together where nothing echoes the answers.
+inline std::string height_and_weight_prompts() {
+  return std::string{height_prompt}.append(weight_prompt);
+}
+
+// text with each line feed as line_end.
+inline std::string with_line_ends(std::string_view text, std::string_view line_end) {
   std::string lines;
   for (const char c : text) {
-    if (c == '\n') lines += '\r';
-    lines += c;
+    if (c == '\n') {
+      lines += line_end;
+    } else {
+      lines += c;
+    }
   }
   return lines;
 }
+
+// text with each line feed after a carriage return, as Windows ends lines and a terminal shows
+// them.
+inline std::string with_crlf(std::string_view text) { return with_line_ends(text, "\r\n"); }
 
 }  // namespace bmi::harness
