@@ -261,7 +261,9 @@ TEST(Lockstep, EachPromptShowsBeforeItsAnswerIsTyped) {
       ASSERT_TRUE(bmi.wait_for(prompt)) << "no prompt " << prompt << " after:\n" << bmi.transcript;
       bmi.type(answer);
     }
-    ASSERT_TRUE(bmi.wait_until([&] { return bmi.transcript.size() >= output.size(); }));
+    // By a name of its own: a lambda cannot capture a structured binding in clang 14.
+    const std::size_t length = output.size();
+    ASSERT_TRUE(bmi.wait_until([&] { return bmi.transcript.size() >= length; }));
     EXPECT_TRUE(same_text(bmi.transcript, output));
     EXPECT_EQ(bmi.exit_status(), 0);
   }
@@ -311,7 +313,8 @@ void expect_screens(std::span<const screen_case> cases) {
       bmi.send(send);
     }
     bmi.close_input();
-    bmi.wait_until([&] { return bmi.transcript.size() >= screen.size(); });
+    const std::size_t length = screen.size();  // a lambda cannot capture a binding in clang 14
+    bmi.wait_until([&] { return bmi.transcript.size() >= length; });
     const auto shown = same_text(bmi.transcript, screen);
     EXPECT_TRUE(shown);
     if (shown) {
@@ -635,16 +638,17 @@ TEST_F(WineConsole, ShowsAFailureWhole) {
   for (const auto& [name, through, keystrokes, screen, holds] : cases) {
     SCOPED_TRACE(name);
     conversation bmi = start(through);
-    for (const auto& [after, send] : keystrokes) {
-      ASSERT_TRUE(bmi.wait_until([&] { return shown_text(bmi.transcript).ends_with(after); }))
+    for (const keys& step : keystrokes) {
+      ASSERT_TRUE(bmi.wait_until([&] { return shown_text(bmi.transcript).ends_with(step.after); }))
           << shown_text(bmi.transcript);
       if (through == channel::terminal) {
         ASSERT_TRUE(bmi.wait_until([&] { return bmi.terminal_is_raw(); }));
       }
-      bmi.send(send);
+      bmi.send(step.send);
     }
     bmi.close_input();
-    bmi.wait_until([&] { return shown_text(bmi.transcript).size() >= screen.size(); });
+    const std::size_t length = screen.size();  // a lambda cannot capture a binding in clang 14
+    bmi.wait_until([&] { return shown_text(bmi.transcript).size() >= length; });
     const auto shown = same_text(shown_text(bmi.transcript), screen);
     EXPECT_TRUE(shown);
     if (!shown) continue;  // the conversation ends the program
