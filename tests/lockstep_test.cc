@@ -433,7 +433,7 @@ TEST(Lockstep, ALineAsLongAsTheTerminalKeepsIsRefused) {
   const std::string read_through = std::string{weight_prompt} + "36\n" + std::string{separator} +
                                    result_line("9.00", "under weight") + "\n" +
                                    std::string{repeat_prompt} + "n\n" + std::string{farewell};
-  const auto session = [&](std::string line) {
+  const auto session = [&](const std::string& line) {
     return std::vector<keys>{
         {height_prompt, line + "\n"}, {weight_prompt, "36\n"}, {repeat_prompt, "n\n"}};
   };

@@ -21,9 +21,15 @@ namespace bmi {
 namespace {
 
 using reference::utf8;
-// The scripts to try, as Unicode has them: not the program's own table.
-const std::vector<char32_t> zeros = reference::digit_zeros();
-const std::u32string white_space = reference::white_space();
+// The scripts to try, and the white space, as Unicode has them: not the program's own tables.
+const std::vector<char32_t>& zeros() {
+  static const std::vector<char32_t> runs = reference::digit_zeros();
+  return runs;
+}
+const std::u32string& white_space() {
+  static const std::u32string characters = reference::white_space();
+  return characters;
+}
 
 using harness::number_is;
 using harness::scan;
@@ -39,13 +45,13 @@ std::u32string in_script(std::string_view ascii, char32_t zero) {
 
 TEST(UnicodeTables, AreUnicode15s) {
   EXPECT_EQ(unicode::version, "15.0.0");
-  EXPECT_EQ(zeros.size(), 68U);
-  EXPECT_TRUE(std::ranges::equal(unicode::digit_zeros, zeros));
+  EXPECT_EQ(zeros().size(), 68U);
+  EXPECT_TRUE(std::ranges::equal(unicode::digit_zeros, zeros()));
   // Zeros as Unicode's code charts show them: ASCII, Arabic-Indic, Extended Arabic-Indic,
   // Devanagari, fullwidth, the first mathematical run, Adlam, and the last, segmented digits.
   for (const char32_t zero : {U'0', U'\u0660', U'\u06F0', U'\u0966', U'\uFF10', U'\U0001D7CE',
                               U'\U0001E950', U'\U0001FBF0'}) {
-    EXPECT_TRUE(std::ranges::binary_search(zeros, zero))
+    EXPECT_TRUE(std::ranges::binary_search(zeros(), zero))
         << std::hex << static_cast<std::uint32_t>(zero);
   }
 }
@@ -152,7 +158,7 @@ constexpr std::string_view forms[] = {"0",
                                       "1e0_9"};
 
 TEST(UnicodeNumber, EveryDigitOfEveryScriptReadsAsItsAsciiDigit) {
-  for (const char32_t zero : zeros) {
+  for (const char32_t zero : zeros()) {
     for (const std::string_view form : forms) {
       const std::string line = utf8(in_script(form, zero));
       EXPECT_TRUE(number_is(parse_number(line), parse_number(form)))
@@ -165,15 +171,15 @@ TEST(UnicodeNumber, EveryDigitOfEveryScriptReadsAsItsAsciiDigit) {
 // stand, the exponent's included.
 TEST(UnicodeNumber, DigitsOfTwoScriptsAreRejected) {
   constexpr std::string_view form = "12.5e12";
-  for (std::size_t run = 0; run < zeros.size(); ++run) {
+  for (std::size_t run = 0; run < zeros().size(); ++run) {
     std::vector<char32_t> others{U'0'};
-    if (run > 0) others.push_back(zeros[run - 1]);
-    if (run + 1 < zeros.size()) others.push_back(zeros[run + 1]);
+    if (run > 0) others.push_back(zeros()[run - 1]);
+    if (run + 1 < zeros().size()) others.push_back(zeros()[run + 1]);
     for (const char32_t other : others) {
-      if (other == zeros[run]) continue;
+      if (other == zeros()[run]) continue;
       for (std::size_t place = 0; place < form.size(); ++place) {
         if (form[place] < '0' || form[place] > '9') continue;
-        std::u32string text = in_script(form, zeros[run]);
+        std::u32string text = in_script(form, zeros()[run]);
         text[place] = other + static_cast<char32_t>(form[place] - '0');
         EXPECT_EQ(parse_number(utf8(text)), std::nullopt) << utf8(text);
       }
@@ -203,7 +209,7 @@ TEST(UnicodeNumber, WhiteSpaceOnlyAroundTheNumber) {
   constexpr std::string_view anywhere[] = {"~", "~180", "180~", " ~ 180", "1~80"};
   const char32_t look_alikes[] = {U'\u200B', U'\uFEFF', U'\u180E', U'\u200E', U'\u200F', U'\u2060',
                                   U'\u00AD', U'\x1C',   U'\x1D',   U'\x1E',   U'\x1F'};
-  for (const char32_t c : white_space) {
+  for (const char32_t c : white_space()) {
     SCOPED_TRACE(testing::Message() << std::hex << static_cast<std::uint32_t>(c));
     for (const std::string_view pattern : around) {
       EXPECT_TRUE(number_is(parse_number(put(pattern, c)), 180)) << pattern;
@@ -337,14 +343,16 @@ TEST(UnicodeNumber, MatchesTheReferenceOnRandomTexts) {
     if (random.below(3) == 0)
       ascii += random.pick({"e", "E-", "e+"}) + std::to_string(random.below(400));
     std::u32string text =
-        in_script(ascii, zeros[static_cast<std::size_t>(random.below(zeros.size()))]);
+        in_script(ascii, zeros()[static_cast<std::size_t>(random.below(zeros().size()))]);
     if (random.below(4) == 0)
-      text.insert(0, 1, white_space[static_cast<std::size_t>(random.below(white_space.size()))]);
+      text.insert(0, 1,
+                  white_space()[static_cast<std::size_t>(random.below(white_space().size()))]);
     if (random.below(4) == 0) {
       const auto place = static_cast<std::size_t>(random.below(text.size()));
-      text[place] = random.below(2) ? zeros[static_cast<std::size_t>(random.below(zeros.size()))] +
-                                          static_cast<char32_t>(random.below(10))
-                                    : strays[static_cast<std::size_t>(random.below(strays.size()))];
+      text[place] = random.below(2)
+                        ? zeros()[static_cast<std::size_t>(random.below(zeros().size()))] +
+                              static_cast<char32_t>(random.below(10))
+                        : strays[static_cast<std::size_t>(random.below(strays.size()))];
     }
     std::string line = utf8(text);
     if (random.below(8) == 0) line.pop_back();  // perhaps cutting a character
