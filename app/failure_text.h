@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "text/fixed_text.h"
 #include "failure/failure.h"
+#include "text/fixed_text.h"
 
 namespace bmi {
 

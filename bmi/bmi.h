@@ -12,8 +12,8 @@
 #include <optional>
 #include <string_view>
 
-#include "text/fixed_text.h"
 #include "failure/failure.h"  // division_by_zero
+#include "text/fixed_text.h"
 
 namespace bmi {
 
