@@ -9,10 +9,13 @@
 #include <charconv>  // std::to_chars
 #include <string_view>
 
+#include "text/fixed_text.h"
+
 namespace bmi {
 
 void fail_with_system_reason(failure_kind kind, DWORD error) {
-  // The system allocates the words, whatever their length; the failure keeps what fits.
+  // The system allocates the words, whatever their length. Kept here, a byte more than a
+  // failure keeps, so that the failure marks a cut.
   char* words = nullptr;
   DWORD size = ::FormatMessageA(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -21,18 +24,14 @@ void fail_with_system_reason(failure_kind kind, DWORD error) {
                       words[size - 1] == ' ' || words[size - 1] == '.')) {
     --size;
   }
-  if (size > 0) {
-    const failure reason{kind, {words, size}};
-    ::LocalFree(words);
-    throw reason;
-  }
+  fixed_text<failure::detail_size + 1> reason;
+  if (size > 0) reason.append({words, size});
   ::LocalFree(words);
+  if (!std::string_view{reason}.empty()) throw failure{kind, reason};
   // No words for it: its number, as the system's documentation lists it.
-  std::array<char, 32> number{};
-  constexpr std::string_view no_words = "system error ";
-  char* end = std::ranges::copy(no_words, number.data()).out;
-  end = std::to_chars(end, number.data() + number.size(), error).ptr;
-  throw failure{kind, {number.data(), end}};
+  reason.append("system error ");
+  reason.resize_to(std::to_chars(reason.end(), reason.limit(), error).ptr);
+  throw failure{kind, reason};
 }
 
 bool is_a_console(HANDLE handle) {
