@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -137,11 +136,15 @@ TEST(WindowsConsole, TheSystemsReasonIsNeverLost) {
            std::wstring_view{L"\r\n ."}.find(words[size - 1]) != std::wstring_view::npos) {
       --size;
     }
-    const std::wstring_view wide{words.data(), size};
-    std::string expected = "system error " + std::to_string(error);
-    if (size > 0) {
-      expected.clear();
-      for (const wchar_t c : wide) expected.push_back(static_cast<char>(c));
+    // In the system's code page, as the program asks for them, and cut as a failure cuts.
+    std::string expected(std::size_t{size} * 4, '\0');
+    expected.resize(static_cast<std::size_t>(
+        ::WideCharToMultiByte(CP_ACP, 0, words.data(), static_cast<int>(size), expected.data(),
+                              static_cast<int>(expected.size()), nullptr, nullptr)));
+    if (size == 0) expected = "system error " + std::to_string(error);
+    if (expected.size() > failure::detail_size) {
+      expected.resize(failure::detail_size - failure::cut_mark.size());
+      expected += failure::cut_mark;
     }
     std::string reported;
     try {
@@ -149,12 +152,7 @@ TEST(WindowsConsole, TheSystemsReasonIsNeverLost) {
     } catch (const failure& failure) {
       reported = failure.detail();
     }
-    // Words beyond ASCII come in the system's code page: compared by their presence alone.
-    if (std::ranges::all_of(wide, [](wchar_t c) { return c > 0 && c < 0x7f; })) {
-      EXPECT_EQ(reported, expected);
-    } else {
-      EXPECT_FALSE(reported.empty() || reported.starts_with("system error"));
-    }
+    EXPECT_EQ(reported, expected);
   }
 }
 
