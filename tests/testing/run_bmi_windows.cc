@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>  // std::to_string
 #include <thread>
 
 #include "tests/testing/run_bmi.h"
@@ -121,7 +122,8 @@ run_result run_bmi(std::optional<input_pieces> input, const run_options& options
   PROCESS_INFORMATION process{};
   if (!::CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                         nullptr, &startup, &process)) {
-    throw std::runtime_error{"cannot start " + path};
+    throw std::runtime_error{"cannot start " + path + ": error " +
+                             std::to_string(::GetLastError())};
   }
   handle process_handle{process.hProcess}, thread_handle{process.hThread};
   read_end.close();
