@@ -2,7 +2,6 @@
 #include "app/dialogue.h"
 
 #include <cstdint>
-#include <utility>  // std::exchange
 
 #include "app/failure_text.h"
 #include "app/line_quote.h"
@@ -27,7 +26,7 @@ constexpr std::size_t most_pass_bytes = height_prompt.size() + weight_prompt.siz
 static_assert(most_pass_bytes <= console::buffer_size);
 
 // The readers of one pass are inline: not dead words in an unnamed namespace, but what makes
-// g++ inline them into the loop (about 80 instructions a pass fewer, by callgrind).
+// g++ inline them into the loop (about 180 instructions a pass fewer, by callgrind).
 
 // Starts the line of an answer, or fails naming what was asked for where the input ended.
 inline void begin_answer(console& console, std::string_view asked_for) {
@@ -40,41 +39,34 @@ inline void begin_answer(console& console, std::string_view asked_for) {
 // left for next_line() to skip.
 inline bool answer_is_no(console& console) {
   begin_answer(console, "answer to the repeat question");
-  // The usual answer, one byte, taken in the pass that finds its line end.
-  bool first_byte = true;
-  if (const auto line = console.take_line([&](char) { return std::exchange(first_byte, false); })) {
-    return *line == "n" || *line == "N";
-  }
-  std::size_t length = 0;
-  char first = 0;
-  for (std::string_view piece; length < 2 && !(piece = console.read_more()).empty();) {
-    if (length == 0) first = piece.front();
-    length += piece.size();
-  }
-  return length == 1 && (first == 'n' || first == 'N');
+  const std::string_view answer = console.read_more();
+  const bool no = answer == "n" || answer == "N";
+  // The line is read no further than its second byte: one byte may be all of it, or not.
+  if (answer.size() == 1 && !console.line_over() && !console.read_more().empty()) return false;
+  return no;
 }
 
-// The number of a line that the usual short form did not take, read from its start: the line
-// itself when it was taken whole, and its pieces from the console otherwise.
-double scan_number(console& console, std::string_view asked_for,
-                   std::optional<std::string_view> whole_line) {
-  number_reader reader;
+// The rest of a number's line, once its first piece, fed to reader, did not settle it: the line
+// goes on, or holds no number, or a terminal may have cut it. Not inline: inlined, it cost the
+// usual pass about 100 instructions more.
+double read_on(console& console, std::string_view asked_for, number_reader& reader,
+               std::string_view first_piece) {
   line_quote quote;
+  quote.add(first_piece);
+  std::uint64_t length = first_piece.size();
   // A line as long as the terminal keeps may have lost its end, whatever its bytes say: there,
   // the line is read on up to that length, which bounds the reading.
-  const auto limit = console.terminal_line_limit();
-  std::uint64_t length = 0;
+  std::optional<std::size_t> limit = console.terminal_line_limit();
   const auto wants_more = [&] {
     return reader.wants_more() || quote.wants_more() || (limit && length < *limit);
   };
   // No piece is asked for once none is wanted: at a terminal that hands on every key, the
   // next may never come.
-  for (std::string_view piece = whole_line ? *whole_line : console.read_more(); !piece.empty();
-       piece = console.read_more()) {
+  for (std::string_view piece; wants_more() && !(piece = console.read_more()).empty();) {
     if (reader.wants_more()) reader.feed(piece);
     if (quote.wants_more()) quote.add(piece);
     length += piece.size();
-    if (!wants_more()) break;
+    limit = console.terminal_line_limit();
   }
   if (limit && length >= *limit) {
     throw failure{failure_kind::not_a_number, cut_by_terminal_detail(asked_for, *limit)};
@@ -90,12 +82,14 @@ double scan_number(console& console, std::string_view asked_for,
 inline double read_number(console& console, std::string_view prompt, std::string_view asked_for) {
   console.write(prompt);
   begin_answer(console, asked_for);
-  number_reader usual;  // apart from the long way's, so that it stays in registers
-  const auto line = console.take_line([&](char c) { return usual.take(c); });
-  if (line) {
-    if (const auto number = usual.short_number()) return *number;
+  const std::string_view piece = console.read_more();
+  number_reader reader;
+  reader.feed(piece);
+  // The usual line: whole in one piece, from a pipe, a file or a terminal that cuts nothing.
+  if (console.line_over() && !console.terminal_line_limit()) {
+    if (const auto number = reader.finish()) return *number;
   }
-  return scan_number(console, asked_for, line);
+  return read_on(console, asked_for, reader, piece);
 }
 
 }  // namespace

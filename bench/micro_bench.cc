@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "bmi/bmi.h"
-#include "number/number_reader.h"
+#include "tests/testing/parse.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void read_a_number(benchmark::State& state) {
   for (auto _ : state) {
     std::string_view height = "175.3";
     benchmark::DoNotOptimize(height);  // so that the compiler cannot read it beforehand
-    benchmark::DoNotOptimize(bmi::parse_number(height));
+    benchmark::DoNotOptimize(bmi::harness::parse_number(height));
   }
 }
 BENCHMARK(read_a_number);
@@ -24,7 +24,7 @@ void scan_a_number(benchmark::State& state) {
   for (auto _ : state) {
     std::string_view height = "+1.753e2";
     benchmark::DoNotOptimize(height);
-    benchmark::DoNotOptimize(bmi::parse_number(height));
+    benchmark::DoNotOptimize(bmi::harness::parse_number(height));
   }
 }
 BENCHMARK(scan_a_number);
@@ -34,7 +34,7 @@ void scan_a_number_in_another_script(benchmark::State& state) {
   for (auto _ : state) {
     std::string_view height = "\xD9\xA1\xD9\xA7\xD9\xA5.\xD9\xA3";  // 175.3
     benchmark::DoNotOptimize(height);
-    benchmark::DoNotOptimize(bmi::parse_number(height));
+    benchmark::DoNotOptimize(bmi::harness::parse_number(height));
   }
 }
 BENCHMARK(scan_a_number_in_another_script);

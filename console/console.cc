@@ -1,7 +1,7 @@
 // Buffered lines: one system call per buffer, not per line, and no line ever held whole.
 #include "console/console.h"
 
-#include <cstring>  // std::memchr, std::memmove
+#include <cstring>  // std::memmove
 
 namespace bmi {
 
@@ -11,7 +11,7 @@ console::console(byte_stream& stream, std::string_view line_end)
       line_end_is_crlf_{line_end == "\r\n"},
       cursor_{stream.is_terminal()} {
   assert(line_end == "\n" || line_end == "\r\n");
-  scan_stop.copy(filled_, scan_stop.size());
+  *filled_ = scan_stop;
 }
 
 bool console::next_line_slowly() {
@@ -26,17 +26,10 @@ bool console::next_line_slowly() {
   return true;
 }
 
-std::string_view console::read_more_of_line() {
+// The line's end is not at hand.
+std::string_view console::read_more_slowly() {
   for (;;) {
     const std::string_view bytes = unread();
-    if (const void* feed = std::memchr(bytes.data(), '\n', bytes.size())) {
-      auto line =
-          bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(feed) - bytes.data()));
-      next_ += line.size() + 1;
-      line_ = line_state::after_line_end;
-      if (line.ends_with('\r')) line.remove_suffix(1);
-      return line;
-    }
     if (ended_) {
       next_ = filled_;
       line_ = line_state::after_end_of_input;
@@ -49,6 +42,7 @@ std::string_view console::read_more_of_line() {
       return bytes.substr(0, ready);
     }
     fill();
+    if (const char* line_feed = line_end_at_hand()) return end_line_at(line_feed);
   }
 }
 
@@ -77,7 +71,8 @@ void console::fill() {
   const std::size_t n = stream_.read({filled_, buffer_size - kept});
   ended_ = n == 0;
   filled_ += n;
-  scan_stop.copy(filled_, scan_stop.size());
+  *filled_ = scan_stop;
+  terminal_line_limit_ = stream_.terminal_line_limit();  // as the terminal gave these bytes
 }
 
 void console::flush() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console/byte_stream.h"
+#include "console/copy_text.h"
 #include "console/screen_cursor.h"
 
 namespace bmi {
@@ -34,17 +35,12 @@ class console {
   // when the new line is Ctrl-Z alone.
   bool next_line();
 
-  // The next bytes of the current line, without its line end, as many as are at hand; empty
-  // once the line has ended. The view lasts until the next call.
+  // The next bytes of the current line, without its line end, as many as are at hand: the rest
+  // of the line whole when its line end is at hand. Empty once the line has ended. The view
+  // lasts until the next call.
   std::string_view read_more();
-
-  // For a reader that takes a line in the pass that finds its end. Within a line, before any
-  // read_more(): offers take(c) the line's bytes at hand one by one, never its line end, until
-  // the line ends or take refuses a byte. When take had every byte of the line, the line is
-  // over and this gives it. Otherwise it gives nothing and takes nothing, and read_more() hands
-  // on the line from its start.
-  template <class Take>
-  std::optional<std::string_view> take_line(Take&& take);
+  // Whether read_more() has given the current line's last bytes.
+  bool line_over() const { return line_ != line_state::in_line; }
 
   // ---- Writing. Text goes out when the console waits for input, when room is made for more,
   // or on flush(); each throws failure{write_error} when output cannot be sent.
@@ -66,8 +62,9 @@ class console {
   void flush();
   std::string_view line_end() const { return line_end_is_crlf_ ? "\r\n" : "\n"; }
 
-  // The most bytes of a line that the input's terminal keeps (see byte_stream).
-  std::optional<std::size_t> terminal_line_limit() const { return stream_.terminal_line_limit(); }
+  // The most bytes of a line that the input's terminal kept, in the mode it was in when input
+  // was last read (see byte_stream).
+  std::optional<std::size_t> terminal_line_limit() const { return terminal_line_limit_; }
 
   // Once everything is flushed: whether, where output goes to a terminal, its cursor stands at
   // a line start (see screen_cursor).
@@ -75,7 +72,11 @@ class console {
 
  private:
   bool next_line_slowly();
-  std::string_view read_more_of_line();
+  // The line feed that ends the current line, when it is at hand.
+  const char* line_end_at_hand() const;
+  // The rest of the current line, which line_feed ends, and the line is over.
+  std::string_view end_line_at(const char* line_feed);
+  std::string_view read_more_slowly();
   void end_line();
   std::size_t room() const {
     return static_cast<std::size_t>(output_.data() + output_.size() - out_);
@@ -87,14 +88,14 @@ class console {
   byte_stream& stream_;
   bool ctrl_z_ends_input_;
   bool line_end_is_crlf_;  // or a line feed alone
-  // The input, and after it a carriage return and a NUL that no read delivered: a scan for the
-  // line end stops at that carriage return at the latest, and finds no line feed after it, so
-  // it needs no other bound.
-  static constexpr std::string_view scan_stop{"\r\0", 2};
-  std::array<char, buffer_size + scan_stop.size()> input_;
+  // The input, and after it a line feed that no read delivered, so that the search for a line
+  // end needs no other bound.
+  static constexpr char scan_stop = '\n';
+  std::array<char, buffer_size + 1> input_;
   const char* next_ = input_.data();  // the unread bytes are [next_, filled_)
   char* filled_ = input_.data();
   bool ended_ = false;  // the stream has no more input
+  std::optional<std::size_t> terminal_line_limit_;
   // Within a line, or after one, which ended with a line end or with the input.
   enum class line_state : std::uint8_t { in_line, after_line_end, after_end_of_input };
   line_state line_ = line_state::after_line_end;
@@ -103,7 +104,7 @@ class console {
   screen_cursor cursor_;
 };
 
-// ---- The usual pass, inline: a line at hand, a reader's pass, writes that fit.
+// ---- The usual pass, inline: a line at hand, writes that fit.
 
 inline bool console::next_line() {
   if (line_ != line_state::in_line && next_ != filled_ && !ctrl_z_ends_input_) {
@@ -114,26 +115,21 @@ inline bool console::next_line() {
 }
 
 inline std::string_view console::read_more() {
-  return line_ == line_state::in_line ? read_more_of_line() : std::string_view{};
+  if (line_ != line_state::in_line) return {};
+  if (const char* line_feed = line_end_at_hand()) return end_line_at(line_feed);
+  return read_more_slowly();
 }
 
-template <class Take>
-std::optional<std::string_view> console::take_line(Take&& take) {
-  assert(line_ == line_state::in_line);
-  const char* const first = next_;
-  const char* at = first;
-  // The scan stop after the input stops it at the latest. Of the bytes up to \r, only \n and \r
-  // can end a line: most bytes need one comparison.
-  const auto line_goes_on = [](char c) {
-    return static_cast<unsigned char>(c) > '\r' || (c != '\n' && c != '\r');
-  };
-  while (line_goes_on(*at) && take(*at)) ++at;
-  const std::string_view line{first, static_cast<std::size_t>(at - first)};
-  if (*at != '\n') {                                        // the usual line end, first
-    if (*at != '\r' || at[1] != '\n') return std::nullopt;  // a \r alone, or the scan stop
-    ++at;
-  }
-  next_ = at + 1;
+inline const char* console::line_end_at_hand() const {
+  const char* at = next_;
+  while (*at != '\n') ++at;  // the scan stop after the input stops it at the latest
+  return at == filled_ ? nullptr : at;
+}
+
+inline std::string_view console::end_line_at(const char* line_feed) {
+  std::string_view line{next_, static_cast<std::size_t>(line_feed - next_)};
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  next_ = line_feed + 1;
   line_ = line_state::after_line_end;
   return line;
 }
@@ -145,14 +141,14 @@ inline void console::make_room(std::size_t bytes) {
 
 inline void console::write(std::string_view text) {
   assert(text.size() <= room());
-  out_ = std::copy(text.begin(), text.end(), out_);
+  out_ = copy_text(text, out_);
 }
 
 template <std::size_t count>
 void console::write_line(const std::array<std::string_view, count>& pieces) {
   // A local cursor: a member one would be reloaded after every byte stored through it.
   char* out = out_;
-  for (const auto piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
+  for (const auto piece : pieces) out = copy_text(piece, out);
   out_ = out;
   assert(out <= output_.data() + output_.size());
   end_line();

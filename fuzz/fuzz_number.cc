@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "number/number_reader.h"
+#include "tests/testing/parse.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/same_number.h"
 
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The first byte sets the size of the pieces that the scanner is given.
   const std::size_t piece = 1 + data[0] % 8;
   const std::string_view text{reinterpret_cast<const char*>(data) + 1, size - 1};
-  const auto value = bmi::parse_number(text);
+  const auto value = bmi::harness::parse_number(text);
   bmi::number_reader reader;
   for (std::string_view rest = text; !rest.empty() && reader.wants_more();) {
     reader.feed(rest.substr(0, piece));

@@ -22,16 +22,16 @@ extern const std::array<double, largest_exact_power + 1> exact_powers;
 
 // A decimal number's significant digits, from its first nonzero one, and its exponent, in a
 // fixed amount of memory however many digits either has. Its value is
-// 0.d1 d2 d3 ... * 10^(point + exponent).
+// 0.d1 d2 d3 ... * 10^(point + exponent). All zero before the first digit: value-initialize it.
 struct kept_decimal {
-  std::size_t count = 0;      // digits kept, at most kept_digits
-  std::int64_t point = 0;     // where the point stands, in digits after the first one's place
-  std::uint64_t leading = 0;  // the first uint64_digits of them, as an integer
-  std::array<char, kept_digits - uint64_digits>
-      rest;              // the others, as text: [0, count - uint64_digits)
-  bool dropped = false;  // a nonzero digit came after kept_digits of them and was left out
-  bool exponent_negative = false;
-  std::int64_t exponent = 0;  // as written, without its sign, saturated at exponent_limit
+  std::size_t count;      // digits kept, at most kept_digits
+  std::int64_t point;     // where the point stands, in digits after the first one's place
+  std::uint64_t leading;  // the first uint64_digits of them, as an integer
+  bool dropped;           // a nonzero digit came after kept_digits of them and was left out
+  bool exponent_negative;
+  std::int64_t exponent;  // as written, without its sign, saturated at exponent_limit
+  // The others, as text: [0, count - uint64_digits).
+  std::array<char, kept_digits - uint64_digits> rest;
 
   // The next digit ('0' to '9') of the number, before or after the point.
   void add(char digit, bool in_fraction);

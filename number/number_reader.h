@@ -1,8 +1,8 @@
-// Decimal text to a double: the number library's one entry, for a line given whole or piece by
-// piece as its bytes arrive.
+// Decimal text to a double: the number library's one entry, for a line given piece by piece as
+// its bytes arrive.
 #pragma once
 
-#include <memory>  // std::construct_at
+#include <array>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -12,53 +12,34 @@
 
 namespace bmi {
 
-// Reads the number of one line, of the forms that number_scanner describes, in one of two ways:
-// - in the pass that finds the line's end, offering each byte to take() until the line ends or
-//   take() refuses a byte; when it took the whole line, short_number() is its number, if
-//   the line is of the usual short form (see short_decimal_reader);
-// - otherwise, feeding the line from its start, piece by piece, to feed() while wants_more(),
-//   and then asking finish().
+// Reads the number of one line, of the forms that number_scanner describes. The usual short form
+// (see short_decimal_reader) is read by itself; the scanner begins at the first byte that does
+// not go on it.
 class number_reader {
  public:
-  number_reader() {}  // NOLINT(modernize-use-equals-default): the scanner waits for feed()
-
-  bool take(char c) { return short_.take(c); }
-  std::optional<double> short_number() const { return short_.value(); }
-
+  // The line's next bytes.
   void feed(std::string_view piece) {
     if (!scanning_) {
-      std::construct_at(&scanner_);
+      const std::size_t taken = short_.take(piece);
+      if (taken == piece.size()) return;
       scanning_ = true;
+      scanner_ = number_scanner{};
+      std::array<char, max_short_length> room;
+      scanner_.feed(short_.taken(room));
+      piece.remove_prefix(taken);
     }
     scanner_.feed(piece);
   }
+  // Whether more bytes could change anything: false once the line is known not to be a number.
   bool wants_more() const { return !scanning_ || scanner_.wants_more(); }
-  std::optional<double> finish() const {
-    return scanning_ ? scanner_.finish() : number_scanner{}.finish();
-  }
+  // At the end of the line: its number, or nothing when the line is not one.
+  std::optional<double> finish() const { return scanning_ ? scanner_.finish() : short_.value(); }
 
  private:
   short_decimal_reader short_;
-  // Begun by the first feed(), since the usual line never needs it: a std::optional here is
-  // zeroed whole by g++ 12, its 800 kept digits included, at every number.
-  bool scanning_ = false;
-  static_assert(std::is_trivially_destructible_v<number_scanner>);
-  union {
-    number_scanner scanner_;
-  };
+  bool scanning_ = false;   // from the first byte that the short form does not take
+  number_scanner scanner_;  // begun then: begun with every reader, 25 instructions a pass more
+  static_assert(std::is_trivially_default_constructible_v<number_scanner>);
 };
-
-// The number of a whole line, read as the two ways above read it, or nothing when the line is
-// not one.
-inline std::optional<double> parse_number(std::string_view line) {
-  number_reader reader;
-  std::size_t taken = 0;
-  while (taken < line.size() && reader.take(line[taken])) ++taken;
-  if (taken == line.size()) {
-    if (const auto number = reader.short_number()) return number;
-  }
-  reader.feed(line);
-  return reader.finish();
-}
 
 }  // namespace bmi

@@ -22,6 +22,10 @@ namespace bmi {
 // point, e and the words are ASCII alone. The value is the double nearest to the text; a
 // magnitude too large for a double gives an infinity, one too small a zero, each with the sign
 // written.
+//
+// A scanner begins at zero: value-initialize one (number_scanner{}) to read a line. It has no
+// initializers of its own, so that a reader can hold one unbegun, and begin it only for the rare
+// line that the usual short form does not read.
 class number_scanner {
  public:
   // The line's next bytes.
@@ -40,13 +44,15 @@ class number_scanner {
   // Whether a digit of the run that starts at zero may follow the digits so far.
   bool same_numbering_system(char32_t zero);
 
-  scan_state state_ = scan_state::before;
-  bool negative_ = false;
-  kept_decimal digits_;  // and the exponent
+  // All zero at the start: scan_state::before, no sign, no digit.
+  scan_state state_;
+  bool negative_;
   // Beyond ASCII, from the first byte that ASCII alone does not take to the end of the line.
-  scan_state held_state_ = scan_state::before;  // the scan's state while state_ is beyond_ascii
+  scan_state held_state_;  // the scan's state while state_ is beyond_ascii
   utf8_decoder decoder_;
-  char32_t digit_zero_ = 0;  // the zero of the digits' numbering system; 0 before any digit
+  char32_t digit_zero_;  // the zero of the digits' numbering system; 0 before any digit
+  kept_decimal digits_;  // and the exponent
 };
+static_assert(scan_state::before == scan_state{});
 
 }  // namespace bmi

@@ -1,9 +1,12 @@
-// The usual number, read byte by byte in the pass that finds its line's end.
+// The usual number: a few digits and perhaps a point, read without the scanner's tables.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "number/kept_decimal.h"  // exact_powers
 
@@ -16,18 +19,40 @@ inline constexpr std::size_t max_short_length = 8;
 
 class short_decimal_reader {
  public:
-  // Whether c can be the next byte of the form; a byte it refuses is left out.
-  bool take(char c) {
-    if (length_ == max_short_length) return false;
-    if (const auto digit = static_cast<unsigned char>(c - '0'); digit < 10) [[likely]] {
-      integer_ = integer_ * 10 + digit;
-    } else if (c == '.' && point_ == no_point) {
-      point_ = length_;
-    } else {
-      return false;
+  // Takes the bytes of piece from its start while they can go on the form; how many it took.
+  std::size_t take(std::string_view piece) {
+    // In locals, which stay in registers, and stored once.
+    std::uint64_t integer = integer_;
+    std::size_t point = point_, at = 0;
+    const std::size_t first = length_, end = std::min(piece.size(), max_short_length - first);
+    for (; at < end; ++at) {
+      const char c = piece[at];
+      if (const auto digit = static_cast<unsigned char>(c - '0'); digit < 10) [[likely]] {
+        integer = integer * 10 + digit;
+      } else if (c == '.' && point == no_point) {
+        point = first + at;
+      } else {
+        break;
+      }
     }
-    ++length_;
-    return true;
+    integer_ = integer;
+    length_ = first + at;
+    point_ = point;
+    return at;
+  }
+  // The bytes taken, written again into room from what they left, for the scanner to read on
+  // from where the form ended.
+  std::string_view taken(std::array<char, max_short_length>& room) const {
+    std::uint64_t digits = integer_;
+    for (std::size_t at = length_; at-- > 0;) {
+      if (at == point_) {
+        room[at] = '.';
+      } else {
+        room[at] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+      }
+    }
+    return {room.data(), length_};
   }
   // The number of the bytes taken, or nothing when they are none or a point alone.
   std::optional<double> value() const {

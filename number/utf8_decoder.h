@@ -1,5 +1,6 @@
 // Strict UTF-8, a byte at a time: only the well-formed sequences of the Unicode Standard's
 // Table 3-7, so no overlong form, surrogate, code beyond U+10FFFF or cut sequence passes.
+// Value-initialize a decoder (utf8_decoder{}) to begin.
 #pragma once
 
 #include <array>
@@ -62,10 +63,10 @@ class utf8_decoder {
     return invalid;  // C0, C1, F5 to FF, or a continuation byte with no lead
   }
 
-  char32_t character_ = 0;
-  int following_ = 0;
-  unsigned char low_ = 0x80;
-  unsigned char high_ = 0xBF;
+  // All zero before the first byte; low_ and high_ are set by begin().
+  char32_t character_;
+  int following_;
+  unsigned char low_, high_;
 };
 
 }  // namespace bmi

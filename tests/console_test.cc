@@ -1,5 +1,6 @@
 // Lines in, text out: line ends, buffer boundaries, and when output is sent.
 #include "console/console.h"
+#include "console/copy_text.h"
 
 #include <gtest/gtest.h>
 
@@ -82,43 +83,55 @@ TEST(Console, AtAConsoleALineOfCtrlZAloneEndsTheInput) {
   }
 }
 
-// A reader that takes its line in its own pass, and takes any byte it is offered: the console
-// stops it at the line end, and gives the line when the reader took all of it; otherwise
-// nothing, and the whole line still to read.
-TEST(Console, TakesALineInTheReadersOwnPass) {
-  struct take_case {
+// Each line as its pieces come: [piece] after [piece], the line over after the last.
+std::string pieces_of(std::string_view input, std::vector<std::size_t> cuts) {
+  memory_stream stream{input, {.cuts = std::move(cuts)}};
+  console console{stream, "\n"};
+  std::string pieces;
+  while (console.next_line()) {
+    do {
+      pieces += "[" + std::string{console.read_more()} + "]";
+    } while (!console.line_over());
+    pieces += "\n";
+  }
+  return pieces;
+}
+
+// The rest of a line comes whole when its line end is at hand, and the line is then over; the
+// bytes at hand come otherwise, a carriage return at their end kept back for the line feed that
+// may follow it. Bytes that an earlier read left in the buffer are never taken for input.
+TEST(Console, GivesALineWholeWhenItsEndIsAtHand) {
+  struct piece_case {
     std::string input;
-    std::size_t takes;  // the reader takes this many bytes, whatever they are
-    std::optional<std::string> taken = std::nullopt;
-    std::string line{};  // the line, as read_more() then hands it on, when none was taken
+    std::vector<std::size_t> cuts;  // where reads end
+    std::string pieces;
   };
-  const take_case cases[] = {
-      {.input = "180\n75\n", .takes = 3, .taken = "180"},
-      {.input = "180\r\n75\n", .takes = 3, .taken = "180"},
-      {.input = "180\r\n", .takes = 9, .taken = "180"},  // never offered the line end
-      {.input = "\r\n", .takes = 1, .taken = ""},
-      {.input = "\n\n", .takes = 1, .taken = ""},
-      {.input = "1\n2\n", .takes = 9, .taken = "1"},
-      // A carriage return not before a line feed ends the offer: the line is read otherwise.
-      {.input = "180\r\r\n", .takes = 9, .line = "180\r"},
-      {.input = "1\r2\n", .takes = 9, .line = "1\r2"},
-      {.input = "\r\r\n", .takes = 9, .line = "\r"},
-      {.input = "180\n", .takes = 2, .line = "180"},  // it stopped before the end
-      {.input = "180", .takes = 3, .line = "180"},    // no line end at hand
-      {.input = "180\r", .takes = 3, .line = "180\r"},
+  const piece_case cases[] = {
+      {"180\n75\n", {}, "[180]\n[75]\n"},
+      {"180\r\n\r\n\n", {}, "[180]\n[]\n[]\n"},
+      {"1\r2\n\r\r\n", {}, "[1\r2]\n[\r]\n"},  // a carriage return alone is the line's
+      {"180\n75", {}, "[180]\n[75][]\n"},      // the input ends the last line
+      {"180\n", {2}, "[18][0]\n"},
+      {"180\r\n", {4}, "[180][]\n"},
+      {"180\r\r\n", {4}, "[180][\r]\n"},
+      {"12345\n6", {6}, "[12345]\n[6][]\n"},
+      {"12345\n6\n", {6, 7}, "[12345]\n[6][]\n"},
   };
-  for (const auto& [input, takes, taken, line] : cases) {
+  for (const auto& [input, cuts, pieces] : cases) {
     SCOPED_TRACE(testing::PrintToString(input));
-    memory_stream stream{input};
-    console console{stream, "\n"};
-    ASSERT_TRUE(console.next_line());
-    std::size_t offered = 0;
-    const std::size_t limit = takes;  // clang 14 captures no structured binding
-    const auto result = console.take_line([&](char) { return offered++ < limit; });
-    EXPECT_EQ(result, taken);
-    std::string rest;
-    for (std::string_view piece; !(piece = console.read_more()).empty();) rest += piece;
-    EXPECT_EQ(rest, line);
+    EXPECT_EQ(pieces_of(input, cuts), pieces);
+  }
+}
+
+// Text of every size up to well past the sizes that go in two moves: copied whole, and nothing
+// written past it.
+TEST(CopyText, CopiesEverySizeWholeAndNothingPastIt) {
+  const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (std::size_t size = 0; size <= source.size(); ++size) {
+    std::string out(source.size() + 1, '.');
+    const char* end = copy_text(std::string_view{source}.substr(0, size), out.data());
+    EXPECT_EQ(end, out.data() + size);
+    EXPECT_EQ(out, source.substr(0, size) + std::string(out.size() - size, '.')) << size;
   }
 }
 
@@ -167,22 +180,6 @@ TEST(Console, KnowsWhereTheCursorStandsAfterAnAnswer) {
     console.flush();  // as the report does
     EXPECT_EQ(console.cursor_at_line_start(), at_line_start);
   }
-}
-
-// A reader is offered only bytes at hand, never those that an earlier read left in the buffer.
-TEST(Console, OffersAReaderOnlyTheBytesAtHand) {
-  memory_stream stream{"12345\n6", {.cuts = {6}}};
-  console console{stream, "\n"};
-  ASSERT_TRUE(console.next_line());
-  EXPECT_EQ(console.read_more(), "12345");
-  ASSERT_TRUE(console.next_line());
-  std::string offered;
-  EXPECT_EQ(console.take_line([&](char c) {
-    offered += c;
-    return true;
-  }),
-            std::nullopt);
-  EXPECT_EQ(offered, "6");
 }
 
 TEST(Console, SendsOutputOnlyWhenItMustWaitForInput) {

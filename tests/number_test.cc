@@ -17,10 +17,10 @@
 #include "number/grammar.h"
 #include "number/number_reader.h"
 #include "tests/testing/number_check.h"
+#include "tests/testing/parse.h"
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"  // emulator
-#include "tests/testing/scan.h"
 
 namespace bmi {
 namespace {
@@ -28,6 +28,8 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 
 using harness::number_is;
+using harness::parse_number;
+using harness::parse_short_decimal;
 using harness::scan;
 
 // The comparison that every conversion test rests on: bit for bit, but any NaN is a NaN.
@@ -186,15 +188,6 @@ TEST(ParseNumber, Rejects) {
   }
 }
 
-// The short form alone, on a whole line: its number, or nothing when it did not take the line.
-std::optional<double> parse_short_decimal(std::string_view line) {
-  number_reader reader;
-  for (const char c : line) {
-    if (!reader.take(c)) return std::nullopt;
-  }
-  return reader.short_number();
-}
-
 // For every state of the grammar that the tables reach, the shortest text that reaches it, found
 // by walking the transitions from the start with one byte of each class: a new state or a new
 // path is tested without a new line here.
@@ -262,6 +255,26 @@ TEST(Grammar, EveryByteAfterEveryStateAsTheReferenceHasIt) {
         ASSERT_TRUE(number_is(bytewise.finish(), expected)) << "a byte at a time";
         const auto short_form = parse_short_decimal(text);
         ASSERT_TRUE(!short_form || number_is(short_form, expected));
+      }
+    }
+  }
+}
+
+// A line that begins in the short form and goes on otherwise, cut anywhere: the scanner reads on
+// from the bytes that the short form took, written again from the number they make, zeros and
+// point in their places.
+TEST(NumberReader, TheScannerReadsOnWhereTheShortFormGivesWay) {
+  for (const std::string_view start : {"", ".", "0", "007", "0.50", "00.5", ".05", "5.", "100",
+                                       "12345678", "1234.567", "1234567."}) {
+    for (const std::string_view rest : {"e1", "E-2", " ", "_0", "9", "x", "\xD9\xA5"}) {
+      const std::string text = std::string{start} + std::string{rest};
+      const std::string_view whole = text;
+      for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        number_reader reader;
+        reader.feed(whole.substr(0, cut));
+        reader.feed(whole.substr(cut));
+        EXPECT_TRUE(number_is(reader.finish(), reference::number(text)))
+            << testing::PrintToString(text) << " cut at " << cut;
       }
     }
   }

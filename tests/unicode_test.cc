@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "number/number_reader.h"
 #include "number/unicode_characters.h"
 #include "number/utf8_decoder.h"
 #include "tests/testing/number_check.h"
+#include "tests/testing/parse.h"
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"  // emulator
-#include "tests/testing/scan.h"
 #include "tests/testing/unicode_reference.h"
 
 namespace bmi {
@@ -32,6 +31,7 @@ const std::u32string& white_space() {
 }
 
 using harness::number_is;
+using harness::parse_number;
 using harness::scan;
 
 // The ASCII text with each digit written in the script whose digits start at zero.
@@ -72,7 +72,7 @@ TEST(UnicodeCharacters, EveryCodePointIsWhatTheDataSays) {
 
 // The decoder's characters for a whole line, or nothing where it finds the line ill-formed.
 std::optional<std::u32string> decode(std::string_view line) {
-  utf8_decoder decoder;
+  utf8_decoder decoder{};
   std::u32string characters;
   for (const char c : line) {
     if (const auto character = decoder.take(static_cast<unsigned char>(c))) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "console/console.h"
-#include "number/number_reader.h"
 #include "tests/testing/in_process.h"
 #include "tests/testing/memory_stream.h"
+#include "tests/testing/parse.h"
 #include "tests/testing/unicode_reference.h"
 
 namespace bmi {
@@ -104,7 +104,7 @@ TEST(Utf8FromUtf16, WritesALoneSurrogateAsBytesThatNoNumberTakes) {
       utf16_console console{text, most};
       EXPECT_EQ(read_all(console, 64), bytes) << most;
     }
-    EXPECT_EQ(parse_number(bytes), std::nullopt) << testing::PrintToString(bytes);
+    EXPECT_EQ(harness::parse_number(bytes), std::nullopt) << testing::PrintToString(bytes);
   }
 }
 
