@@ -1,8 +1,10 @@
 // The index as text with BMI_decimals decimals.
+#include <array>
 #include <bit>
 #include <charconv>  // std::to_chars: exact, locale-free
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "bmi/bmi.h"
@@ -51,6 +53,17 @@ std::optional<std::uint64_t> units(double magnitude) {
   return (scaled + (half - 1) + ((scaled >> shift) & 1)) >> shift;
 }
 
+// "00" to "99", so that digits go two at a time, as std::to_chars writes them: 8 instructions a
+// pass fewer than one at a time (callgrind).
+constexpr auto digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 }  // namespace
 
 BMI_text format_BMI(double BMI) {
@@ -70,9 +83,12 @@ BMI_text format_BMI(double BMI) {
   const std::uint64_t integer = *n / units_per_one;
   out = std::to_chars(out, text.limit(), integer).ptr;
   *out++ = '.';
+  // The decimals two at a time, from the last.
+  static_assert(BMI_decimals % 2 == 0);
   auto decimals = static_cast<unsigned>(*n - integer * units_per_one);
-  for (char* digit = out + BMI_decimals; digit != out; decimals /= 10) {
-    *--digit = static_cast<char>('0' + decimals % 10);
+  for (char* pair = out + BMI_decimals; pair != out; decimals /= 100) {
+    pair -= 2;
+    std::memcpy(pair, &digit_pairs[2 * (decimals % 100)], 2);
   }
   text.resize_to(out + BMI_decimals);
   return text;
