@@ -83,6 +83,8 @@ inline double read_number(console& console, std::string_view prompt, std::string
   console.write(prompt);
   begin_answer(console, asked_for);
   const std::string_view piece = console.read_more();
+  // Made once the piece is at hand, so that no call comes between it and its first bytes and
+  // g++ knows its state: made first, a pass took 47 instructions more.
   number_reader reader;
   reader.feed(piece);
   // The usual line: whole in one piece, from a pipe, a file or a terminal that cuts nothing.

@@ -37,8 +37,9 @@ class number_reader {
 
  private:
   short_decimal_reader short_;
-  bool scanning_ = false;   // from the first byte that the short form does not take
-  number_scanner scanner_;  // begun then: begun with every reader, 25 instructions a pass more
+  bool scanning_ = false;  // from the first byte that the short form does not take
+  // Begun then, and only then: begun with every reader, a pass took 20 instructions more.
+  number_scanner scanner_;
   static_assert(std::is_trivially_default_constructible_v<number_scanner>);
 };
 
