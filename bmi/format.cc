@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>  // std::to_chars: exact, locale-free
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -57,7 +58,7 @@ std::optional<std::uint64_t> units(double magnitude) {
 // pass fewer than one at a time (callgrind).
 constexpr auto digit_pairs = [] {
   std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
+  for (std::size_t i = 0; i < 100; ++i) {
     pairs[2 * i] = static_cast<char>('0' + i / 10);
     pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
@@ -88,7 +89,7 @@ BMI_text format_BMI(double BMI) {
   auto decimals = static_cast<unsigned>(*n - integer * units_per_one);
   for (char* pair = out + BMI_decimals; pair != out; decimals /= 100) {
     pair -= 2;
-    std::memcpy(pair, &digit_pairs[2 * (decimals % 100)], 2);
+    std::memcpy(pair, &digit_pairs[2 * std::size_t{decimals % 100}], 2);
   }
   text.resize_to(out + BMI_decimals);
   return text;
