@@ -95,8 +95,8 @@ class console {
   std::array<char, buffer_size + 1> input_;
   const char* next_ = input_.data();  // the unread bytes are [next_, filled_)
   char* filled_ = input_.data();
-  bool ended_ = false;  // the stream has no more input
-  std::optional<std::size_t> terminal_line_limit_;
+  bool ended_ = false;                              // the stream has no more input
+  std::optional<std::size_t> terminal_line_limit_;  // asked as each read gave its bytes
   // Within a line, or after one, which ended with a line end or with the input.
   enum class line_state : std::uint8_t { in_line, after_line_end, after_end_of_input };
   line_state line_ = line_state::after_line_end;
