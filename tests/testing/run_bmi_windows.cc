@@ -120,10 +120,23 @@ run_result run_bmi(std::optional<input_pieces> input, const run_options& options
   const std::string path = executable_path();
   std::string command_line = "\"" + path + "\"";
   PROCESS_INFORMATION process{};
-  if (!::CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        nullptr, &startup, &process)) {
-    throw std::runtime_error{"cannot start " + path + ": error " +
-                             std::to_string(::GetLastError())};
+  // Wine now and then fails to start a process with ERROR_INTERNAL_ERROR while others start and
+  // end around it (once in a CI run of the sixty sessions, alongside the unit tests); a later
+  // try starts it.
+  constexpr int most_tries = 5;
+  DWORD error = ERROR_SUCCESS;
+  for (int tries = 1; tries <= most_tries; ++tries) {
+    if (::CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                         nullptr, &startup, &process)) {
+      error = ERROR_SUCCESS;
+      break;
+    }
+    error = ::GetLastError();
+    if (error != ERROR_INTERNAL_ERROR) break;
+    ::Sleep(100);
+  }
+  if (error != ERROR_SUCCESS) {
+    throw std::runtime_error{"cannot start " + path + ": error " + std::to_string(error)};
   }
   handle process_handle{process.hProcess}, thread_handle{process.hThread};
   read_end.close();
