@@ -40,8 +40,9 @@ inline void begin_answer(console& console, std::string_view asked_for) {
 inline bool answer_is_no(console& console) {
   begin_answer(console, "answer to the repeat question");
   const std::string_view answer = console.read_more();
-  const bool no = answer == "n" || answer == "N";
-  // The line is read no further than its second byte: one byte may be all of it, or not.
+  const bool no = answer == "n" || answer == "N";  // before another read ends the view
+  // One byte of a line not over yet is the whole answer only if no more come; the line is read
+  // no further than that.
   if (answer.size() == 1 && !console.line_over() && !console.read_more().empty()) return false;
   return no;
 }
