@@ -57,9 +57,12 @@ double read_on(console& console, std::string_view asked_for, number_reader& read
   std::uint64_t length = first_piece.size();
   // A line as long as the terminal keeps may have lost its end, whatever its bytes say: there,
   // the line is read on up to that length, which bounds the reading.
-  std::optional<std::size_t> limit = console.terminal_line_limit();
+  const auto short_of_terminal_limit = [&] {
+    const auto limit = console.terminal_line_limit();
+    return limit && length < *limit;
+  };
   const auto wants_more = [&] {
-    return reader.wants_more() || quote.wants_more() || (limit && length < *limit);
+    return reader.wants_more() || quote.wants_more() || short_of_terminal_limit();
   };
   // No piece is asked for once none is wanted: at a terminal that hands on every key, the
   // next may never come.
@@ -67,9 +70,8 @@ double read_on(console& console, std::string_view asked_for, number_reader& read
     if (reader.wants_more()) reader.feed(piece);
     if (quote.wants_more()) quote.add(piece);
     length += piece.size();
-    limit = console.terminal_line_limit();
   }
-  if (limit && length >= *limit) {
+  if (const auto limit = console.terminal_line_limit(); limit && length >= *limit) {
     throw failure{failure_kind::not_a_number, cut_by_terminal_detail(asked_for, *limit)};
   }
   if (const auto number = reader.finish()) return *number;

@@ -49,7 +49,7 @@ std::string_view console::read_more_slowly() {
 // A line of Ctrl-Z alone ends the input, where the stream marks it so.
 bool console::is_end_of_input_mark() {
   if (!ctrl_z_ends_input_ || *next_ != '\x1a') return false;
-  while (filled_ - next_ < 3 && !ended_ && unread().find('\n') == std::string_view::npos) fill();
+  while (filled_ - next_ < 3 && !ended_ && line_end_at_hand() == nullptr) fill();
   const std::string_view line = unread().substr(0, 3);
   if (line == "\x1a" || line.starts_with("\x1a\n") || line == "\x1a\r\n") {
     ended_ = true;

@@ -1,7 +1,6 @@
 // Line input and text output over a byte stream, both buffered in a fixed amount of memory.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
