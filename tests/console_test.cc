@@ -83,6 +83,21 @@ TEST(Console, AtAConsoleALineOfCtrlZAloneEndsTheInput) {
   }
 }
 
+// The mark ends the input as soon as its line is at hand: no read past it keeps whoever typed it
+// waiting for more.
+TEST(Console, AtAConsoleTheEndOfInputMarkIsReadNoFurtherThanItsLine) {
+  for (const std::string input : {"180\n\x1a\n75\n", "180\n\x1a\r\n75\n"}) {
+    SCOPED_TRACE(testing::PrintToString(input));
+    const std::size_t mark_line_end = input.find('\n', 4) + 1;
+    memory_stream stream{input, windows_console({4, mark_line_end})};
+    console console{stream, "\n"};
+    ASSERT_TRUE(console.next_line());
+    EXPECT_EQ(console.read_more(), "180");
+    EXPECT_FALSE(console.next_line());
+    EXPECT_EQ(stream.taken(), mark_line_end);
+  }
+}
+
 // Each line as its pieces come: [piece] after [piece], the line over after the last.
 std::string pieces_of(std::string_view input, std::vector<std::size_t> cuts) {
   memory_stream stream{input, {.cuts = std::move(cuts)}};
