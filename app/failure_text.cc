@@ -1,9 +1,14 @@
 // The words of failure reports.
 #include "app/failure_text.h"
 
+#include <algorithm>  // std::max
 #include <array>
 #include <charconv>
 #include <limits>
+#include <utility>  // std::pair
+
+#include "unicode/printable.h"
+#include "unicode/utf8_decoder.h"
 
 namespace bmi {
 
@@ -14,22 +19,45 @@ failure_detail input_ended_before_detail(std::string_view asked_for) {
   return text;
 }
 
+namespace {
+
+// The well-formed UTF-8 character that bytes begin with, and its length in bytes; where they
+// begin with none, utf8_decoder::invalid and 1; where they end inside a character begun well,
+// utf8_decoder::invalid and 0.
+std::pair<char32_t, std::size_t> first_character(std::string_view bytes) {
+  utf8_decoder decoder{};
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (const auto c = decoder.take(static_cast<unsigned char>(bytes[at]))) {
+      return {*c, *c == utf8_decoder::invalid ? std::size_t{1} : at + 1};
+    }
+  }
+  return {utf8_decoder::invalid, 0};
+}
+
+}  // namespace
+
 failure_detail not_a_number_detail(std::string_view asked_for, std::string_view typed, bool cut) {
   constexpr std::string_view hex = "0123456789abcdef";
   failure_detail text;
   text.append(asked_for);
   text.append(" \"");
-  for (const char c : typed) {
-    const auto byte = static_cast<unsigned char>(c);
+  while (!typed.empty()) {
+    const auto [c, length] = first_character(typed);
+    if (length == 0 && cut) break;  // a character that the quote's end cuts is left out whole
+    const std::string_view bytes = typed.substr(0, std::max(length, std::size_t{1}));
+    typed.remove_prefix(bytes.size());
     if (c == '"' || c == '\\') {
       text.push_back('\\');
-      text.push_back(c);
-    } else if (byte >= 0x20 && byte < 0x7f) {
-      text.push_back(c);
+      text.push_back(static_cast<char>(c));
+    } else if (c == ' ' || is_printable(c)) {
+      text.append(bytes);
     } else {
-      text.append("\\x");
-      text.push_back(hex[byte >> 4]);
-      text.push_back(hex[byte & 0xf]);
+      for (const char byte : bytes) {
+        const auto bits = static_cast<unsigned char>(byte);
+        text.append("\\x");
+        text.push_back(hex[bits >> 4]);
+        text.push_back(hex[bits & 0xf]);
+      }
     }
   }
   text.append(cut ? "\"... is not a number" : "\" is not a number");

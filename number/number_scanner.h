@@ -7,7 +7,7 @@
 
 #include "number/grammar.h"
 #include "number/kept_decimal.h"
-#include "number/utf8_decoder.h"
+#include "unicode/utf8_decoder.h"
 
 namespace bmi {
 

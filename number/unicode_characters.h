@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "number/grammar.h"  // byte_classes
-#include "number/unicode_tables.h"
+#include "unicode/unicode_tables.h"
 
 namespace bmi {
 

@@ -78,12 +78,13 @@ TEST(Dialogue, ARejectedHeightIsQuotedAsTyped) {
        "180",
        R"(height "\xc2180" is not a number)"},
       {"\xD9\xA1"
-       "8",  // Arabic-Indic 1, then an ASCII 8
-       R"(height "\xd9\xa18" is not a number)"},
+       "8",  // Arabic-Indic 1, then an ASCII 8: shown as typed
+       "height \"\xD9\xA1"
+       "8\" is not a number"},
       {"180\xD9", R"(height "180\xd9" is not a number)"},  // cut by the line end
-      // A four-byte digit across the last quoted byte: cut inside it, and still escaped.
+      // A four-byte digit across the last quoted byte: left out whole, whatever the reads.
       {std::string(38, '1') + "\xF0\x9E\xA5\x91",
-       "height \"" + std::string(38, '1') + R"(\xf0\x9e"... is not a number)"},
+       "height \"" + std::string(38, '1') + "\"... is not a number"},
       {"1\r2", R"(height "1\x0d2" is not a number)"},
       {std::string(41, '7') + "x", "height \"" + std::string(40, '7') + "\"... is not a number"},
   };

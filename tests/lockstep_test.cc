@@ -397,6 +397,35 @@ TEST(Lockstep, AReportAtATerminalStartsALineOfItsOwn) {
   expect_screens(cases);
 }
 
+// A rejected answer at a terminal, in any script, is quoted as the user typed it; what could
+// move the cursor or reorder the line (here a right-to-left override) is escaped.
+TEST(Lockstep, ARejectedAnswerIsQuotedInTheUsersOwnCharacters) {
+  const std::string arabic_indic = utf8(U"\u0661\u0667\u0665x");
+  const std::string devanagari = utf8(U"\u0967\u096D\u096B \u0938\u0947\u092E\u0940");
+  const std::string overridden = utf8(U"1\u202E08");
+  const screen_case cases[] = {
+      {"Arabic-Indic digits and a letter",
+       channel::terminal,
+       {{height_prompt, arabic_indic + "\n"}},
+       on_screen({height_prompt, arabic_indic, "\n",
+                  "bmi: not_a_number: height \"" + arabic_indic + "\" is not a number\n"}),
+       1},
+      {"Devanagari digits and their unit",
+       channel::terminal,
+       {{height_prompt, "175\n"}, {weight_prompt, devanagari + "\n"}},
+       on_screen({height_prompt, "175\n", weight_prompt, devanagari, "\n",
+                  "bmi: not_a_number: weight \"" + devanagari + "\" is not a number\n"}),
+       1},
+      {"a right-to-left override",
+       channel::terminal,
+       {{height_prompt, overridden + "\n"}},
+       on_screen({height_prompt, overridden, "\n",
+                  "bmi: not_a_number: height \"1\\xe2\\x80\\xae08\" is not a number\n"}),
+       1},
+  };
+  expect_screens(cases);
+}
+
 // Each stream's kind is asked of that stream: a report after a waiting prompt gets a line end
 // of its own only where output and errors both go to a terminal.
 TEST(Lockstep, AReportStartsWithALineEndOnlyWhereOutputAndErrorsShareATerminal) {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "number/unicode_characters.h"
-#include "number/utf8_decoder.h"
 #include "tests/testing/number_check.h"
 #include "tests/testing/parse.h"
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"  // emulator
 #include "tests/testing/unicode_reference.h"
+#include "unicode/utf8_decoder.h"
 
 namespace bmi {
 namespace {
