@@ -67,6 +67,12 @@ void number_scanner::take_character(char32_t c) {
     taken = (cls != byte_class::digit || same_numbering_system(U'0')) && step(ascii, cls);
   } else if (is_white_space(c)) {
     taken = step(' ', byte_class::white_space);
+  } else if (c == arabic_decimal_separator) {
+    // Before any digit, it binds those that follow to the Arabic digits.
+    if (digit_zero_ == 0) digit_zero_ = arabic_decimal_separator;
+    taken =
+        (digit_zero_ == arabic_decimal_separator || has_arabic_decimal_separator(digit_zero_)) &&
+        step('.', byte_class::point);
   } else if (const auto zero = digit_zero(c)) {
     // Handed on as its ASCII digit, so that the value is that of the same number in ASCII.
     taken = same_numbering_system(*zero) &&
@@ -76,7 +82,10 @@ void number_scanner::take_character(char32_t c) {
 }
 
 bool number_scanner::same_numbering_system(char32_t zero) {
-  if (digit_zero_ == 0) digit_zero_ = zero;
+  if (digit_zero_ == 0 ||
+      (digit_zero_ == arabic_decimal_separator && has_arabic_decimal_separator(zero))) {
+    digit_zero_ = zero;
+  }
   return digit_zero_ == zero;
 }
 

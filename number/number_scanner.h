@@ -19,9 +19,10 @@ namespace bmi {
 //   [+-] inf | infinity | nan                      in any case
 // where digits are decimal digits with single underscores between them (1_000_000), all of one
 // numbering system: 0-9, or the ten digits of another script (١٨٠.٥, १८०, １８０). The sign, the
-// point, e and the words are ASCII alone. The value is the double nearest to the text; a
-// magnitude too large for a double gives an infinity, one too small a zero, each with the sign
-// written.
+// point, e and the words are ASCII alone, but for one point: among Arabic-Indic or Extended
+// Arabic-Indic digits, U+066B ARABIC DECIMAL SEPARATOR may stand for the ASCII one (١٨٠٫٥).
+// The value is the double nearest to the text; a magnitude too large for a double gives an
+// infinity, one too small a zero, each with the sign written.
 //
 // A scanner begins at zero: value-initialize one (number_scanner{}) to read a line. It has no
 // initializers of its own, so that a reader can hold one unbegun, and begin it only for the rare
@@ -50,7 +51,9 @@ class number_scanner {
   // Beyond ASCII, from the first byte that ASCII alone does not take to the end of the line.
   scan_state held_state_;  // the scan's state while state_ is beyond_ascii
   utf8_decoder decoder_;
-  char32_t digit_zero_;  // the zero of the digits' numbering system; 0 before any digit
+  // The zero of the digits' numbering system; before any digit, 0, or arabic_decimal_separator
+  // after that point, which only Arabic-Indic or Extended Arabic-Indic digits may follow.
+  char32_t digit_zero_;
   kept_decimal digits_;  // and the exponent
 };
 static_assert(scan_state::before == scan_state{});

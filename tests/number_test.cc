@@ -225,16 +225,17 @@ TEST(Grammar, TheWalkReachesEveryStateThatAByteCanReach) {
 }
 
 // After the shortest text of every state: every byte, and characters beyond ASCII (a digit of
-// another script, a four-byte digit, a no-break space, a zero-width space, a broken lead byte),
+// another script, a four-byte digit, a no-break space, a zero-width space, a broken lead byte,
+// the Arabic point),
 // alone and followed by a digit or a blank. Fed whole, in two pieces at the state's end, and a
 // byte at a time, the line gives what the reference gives, and the short form the same or
 // nothing.
 TEST(Grammar, EveryByteAfterEveryStateAsTheReferenceHasIt) {
   std::vector<std::string> nexts;
-  nexts.reserve(256 + 5);
+  nexts.reserve(256 + 6);
   for (int byte = 0; byte < 256; ++byte) nexts.emplace_back(1, static_cast<char>(byte));
   for (const char* beyond_ascii :
-       {"\xD9\xA1", "\xF0\x9E\xA5\x91", "\xC2\xA0", "\xE2\x80\x8B", "\xC3\x28"}) {
+       {"\xD9\xA1", "\xF0\x9E\xA5\x91", "\xC2\xA0", "\xE2\x80\x8B", "\xC3\x28", "\xD9\xAB"}) {
     nexts.emplace_back(beyond_ascii);
   }
   const std::string_view afters[] = {"", "5", " ", "\xD9\xA5"};

@@ -240,7 +240,6 @@ TEST(UnicodeNumber, PunctuationIsAsciiAlone) {
       {U"\uFF0B"
        U"180",
        std::nullopt},                                     // a fullwidth plus
-      {U"\u0661\u0668\u0660\u066B\u0665", std::nullopt},  // an Arabic decimal separator
       {U"\u0661\u0668\u0660\u066C\u0665", std::nullopt},  // an Arabic thousands separator
       {U"1\uFF45"
        U"2",
@@ -249,6 +248,43 @@ TEST(UnicodeNumber, PunctuationIsAsciiAlone) {
   };
   for (const auto& [text, value] : cases) {
     EXPECT_TRUE(number_is(parse_number(utf8(text)), value)) << utf8(text);
+  }
+}
+
+// One point beyond ASCII: U+066B ARABIC DECIMAL SEPARATOR, the point of the Arabic-Indic and
+// Extended Arabic-Indic digits, wherever an ASCII point may stand among them, and nowhere else.
+TEST(UnicodeNumber, TheArabicPointStandsAmongArabicDigitsAlone) {
+  const std::pair<std::u32string, std::optional<double>> cases[] = {
+      // Among Arabic-Indic or Extended Arabic-Indic digits, as an ASCII point stands.
+      {U"\u0661\u0667\u0665\u066B\u0663", 175.3},
+      {U"\u06F1\u06F7\u06F5\u066B\u06F3", 175.3},
+      {U"\u0661\u0667\u0665\u066B", 175},
+      {U"\u066B\u0665", 0.5},
+      {U"-\u066B\u06F5e\u06F2", -50},
+      {U"\u0661_\u0660\u0660\u066B\u0665_\u0665", 100.55},
+      {U" \u0661\u066B\u0665\u00A0", 1.5},
+      {U"\u0661\u0668\u0660.\u0665", 180.5},  // the ASCII point stays valid with them
+      // With other digits, or none.
+      {U"175\u066B3", std::nullopt},
+      {U"\u066B5", std::nullopt},
+      {U"\u0967\u066B\u096B", std::nullopt},  // Devanagari
+      {U"\u0661\u066B\u06F5", std::nullopt},  // the two Arabic digit sets mixed
+      {U"\u066B\u0665\u06F5", std::nullopt},
+      {U"\u066B", std::nullopt},
+      {U"-\u066B", std::nullopt},
+      // Where no point may stand: a second one, in the exponent, next to an underscore.
+      {U"\u0661\u066B\u0662\u066B\u0663", std::nullopt},
+      {U"\u0661.\u0662\u066B", std::nullopt},
+      {U"\u0661e\u0662\u066B\u0663", std::nullopt},
+      {U"\u0661_\u066B\u0662", std::nullopt},
+      {U"\u0661\u066B_\u0662", std::nullopt},
+      // The Arabic thousands separator stays refused, as the ASCII comma is.
+      {U"\u0661\u066C\u0668\u0660", std::nullopt},
+  };
+  for (const auto& [text, value] : cases) {
+    SCOPED_TRACE(utf8(text));
+    EXPECT_TRUE(number_is(parse_number(utf8(text)), value));
+    EXPECT_TRUE(number_is(reference::number(utf8(text)), value));  // the reference learnt it too
   }
 }
 
@@ -342,8 +378,12 @@ TEST(UnicodeNumber, MatchesTheReferenceOnRandomTexts) {
       ascii.insert(static_cast<std::size_t>(random.below(ascii.size() + 1)), ".");
     if (random.below(3) == 0)
       ascii += random.pick({"e", "E-", "e+"}) + std::to_string(random.below(400));
-    std::u32string text =
-        in_script(ascii, zeros()[static_cast<std::size_t>(random.below(zeros().size()))]);
+    // One in four in the scripts whose point U+066B is.
+    const char32_t zero = random.below(4) == 0
+                              ? (random.below(2) ? U'\u0660' : U'\u06F0')
+                              : zeros()[static_cast<std::size_t>(random.below(zeros().size()))];
+    std::u32string text = in_script(ascii, zero);
+    if (random.below(3) == 0) std::ranges::replace(text, U'.', U'\u066B');
     if (random.below(4) == 0)
       text.insert(0, 1,
                   white_space()[static_cast<std::size_t>(random.below(white_space().size()))]);

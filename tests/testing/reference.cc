@@ -39,13 +39,16 @@ std::optional<std::u32string> decode_utf8(std::string_view line) {
 
 namespace {
 
-// The line in ASCII: each digit as its ASCII digit and white space as a space, or nothing where
-// it is not UTF-8, holds another character beyond ASCII, or digits of two scripts.
+// The line in ASCII: each digit as its ASCII digit, white space as a space, and the Arabic
+// decimal separator as a point; or nothing where it is not UTF-8, holds another character beyond
+// ASCII, digits of two scripts, or the Arabic separator beside digits of another script than
+// Arabic-Indic (from U+0660) and Extended Arabic-Indic (from U+06F0), whose point it is.
 std::optional<std::string> in_ascii(std::string_view line) {
   const auto characters = decode_utf8(line);
   if (!characters) return std::nullopt;
   std::string ascii;
   std::optional<char32_t> script;
+  bool arabic_point = false;
   for (const char32_t c : *characters) {
     if (c < 0x80 && (c < '0' || c > '9')) {
       ascii += static_cast<char>(c);
@@ -55,11 +58,17 @@ std::optional<std::string> in_ascii(std::string_view line) {
       ascii += ' ';
       continue;
     }
+    if (c == U'\u066B') {
+      ascii += '.';
+      arabic_point = true;
+      continue;
+    }
     const auto zero = digit_zero(c);
     if (!zero || script.value_or(*zero) != *zero) return std::nullopt;
     script = *zero;
     ascii += static_cast<char>('0' + (c - *zero));
   }
+  if (arabic_point && script != U'\u0660' && script != U'\u06F0') return std::nullopt;
   return ascii;
 }
 
