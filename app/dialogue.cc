@@ -1,8 +1,6 @@
 // One pass after another.
 #include "app/dialogue.h"
 
-#include <cstdint>
-
 #include "app/failure_text.h"
 #include "app/line_quote.h"
 #include "bmi/bmi.h"
@@ -54,25 +52,20 @@ double read_on(console& console, std::string_view asked_for, number_reader& read
                std::string_view first_piece) {
   line_quote quote;
   quote.add(first_piece);
-  std::uint64_t length = first_piece.size();
-  // A line as long as the terminal keeps may have lost its end, whatever its bytes say: there,
-  // the line is read on up to that length, which bounds the reading.
-  const auto short_of_terminal_limit = [&] {
-    const auto limit = console.terminal_line_limit();
-    return limit && length < *limit;
-  };
+  // Read on while the number or its quote want more bytes, or while a terminal that cuts lines
+  // may yet show that it cut this one; never once that is shown. And no piece is asked for once
+  // none is wanted: at a terminal that hands on every key, the next may never come.
   const auto wants_more = [&] {
-    return reader.wants_more() || quote.wants_more() || short_of_terminal_limit();
+    return !console.line_cut_by_terminal() &&
+           (reader.wants_more() || quote.wants_more() || console.terminal_line_limit());
   };
-  // No piece is asked for once none is wanted: at a terminal that hands on every key, the
-  // next may never come.
   for (std::string_view piece; wants_more() && !(piece = console.read_more()).empty();) {
     if (reader.wants_more()) reader.feed(piece);
     if (quote.wants_more()) quote.add(piece);
-    length += piece.size();
   }
-  if (const auto limit = console.terminal_line_limit(); limit && length >= *limit) {
-    throw failure{failure_kind::not_a_number, cut_by_terminal_detail(asked_for, *limit)};
+  if (console.line_cut_by_terminal()) {
+    throw failure{failure_kind::not_a_number,
+                  cut_by_terminal_detail(asked_for, *console.terminal_line_limit())};
   }
   if (const auto number = reader.finish()) return *number;
   throw failure{failure_kind::not_a_number,

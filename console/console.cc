@@ -23,6 +23,7 @@ bool console::next_line_slowly() {
   }
   if (is_end_of_input_mark()) return false;
   line_ = line_state::in_line;
+  line_length_ = 0;
   return true;
 }
 
@@ -33,12 +34,14 @@ std::string_view console::read_more_slowly() {
     if (ended_) {
       next_ = filled_;
       line_ = line_state::after_end_of_input;
+      line_length_ += bytes.size();
       return bytes;
     }
     // A carriage return at the end may belong to a line end still to come: keep it back.
     const std::size_t ready = bytes.size() - (bytes.ends_with('\r') ? 1 : 0);
     if (ready > 0) {
       next_ += ready;
+      line_length_ += ready;
       return bytes.substr(0, ready);
     }
     fill();

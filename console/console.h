@@ -62,8 +62,13 @@ class console {
   std::string_view line_end() const { return line_end_is_crlf_ ? "\r\n" : "\n"; }
 
   // The most bytes of a line that the input's terminal kept, in the mode it was in when input
-  // was last read (see byte_stream).
+  // was last read (see byte_stream); none where lines arrive whole.
   std::optional<std::size_t> terminal_line_limit() const { return terminal_line_limit_; }
+  // Whether the terminal may have cut the current line: read_more() has given as many of its
+  // bytes as the terminal keeps, so its end may be lost, whatever the bytes say.
+  bool line_cut_by_terminal() const {
+    return terminal_line_limit_ && line_length_ >= *terminal_line_limit_;
+  }
 
   // Once everything is flushed: whether, where output goes to a terminal, its cursor stands at
   // a line start (see screen_cursor).
@@ -99,6 +104,7 @@ class console {
   // Within a line, or after one, which ended with a line end or with the input.
   enum class line_state : std::uint8_t { in_line, after_line_end, after_end_of_input };
   line_state line_ = line_state::after_line_end;
+  std::uint64_t line_length_ = 0;  // the bytes of the current line given, without its end
   std::array<char, buffer_size> output_;
   char* out_ = output_.data();  // where the next byte written goes
   screen_cursor cursor_;
@@ -109,6 +115,7 @@ class console {
 inline bool console::next_line() {
   if (line_ != line_state::in_line && next_ != filled_ && !ctrl_z_ends_input_) {
     line_ = line_state::in_line;
+    line_length_ = 0;
     return true;
   }
   return next_line_slowly();
@@ -131,6 +138,7 @@ inline std::string_view console::end_line_at(const char* line_feed) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   next_ = line_feed + 1;
   line_ = line_state::after_line_end;
+  line_length_ += line.size();
   return line;
 }
 

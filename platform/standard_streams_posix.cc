@@ -1,5 +1,5 @@
-// The standard descriptors on a POSIX system: read, write and poll, nothing more.
-#include <poll.h>
+// The standard descriptors on a POSIX system: read, write and select, nothing more.
+#include <sys/select.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,11 +13,22 @@ namespace bmi {
 
 namespace {
 
-// Waits until fd is ready, for a descriptor that was left non-blocking.
-void wait_for(int fd, short events) {
-  pollfd ready{fd, events, 0};
-  ::poll(&ready, 1, -1);
+enum class readiness { to_read, to_write };
+
+// Whether fd is ready, waiting for it as long as it takes, or not at all. select(), not poll():
+// macOS's poll() serves no device, and so no terminal.
+bool ready(int fd, readiness what, bool wait) {
+  fd_set set;
+  FD_ZERO(&set);
+  FD_SET(fd, &set);
+  timeval none{};
+  return ::select(fd + 1, what == readiness::to_read ? &set : nullptr,
+                  what == readiness::to_write ? &set : nullptr, nullptr,
+                  wait ? nullptr : &none) == 1;
 }
+
+// Waits until fd is ready, for a descriptor that was left non-blocking.
+void wait_for(int fd, readiness what) { ready(fd, what, true); }
 
 // Writes all of bytes to fd, waiting while a non-blocking one is full and going on after short
 // writes and interruptions: nothing, or the reason it failed.
@@ -29,7 +40,7 @@ const char* write_all(int fd, std::string_view bytes) noexcept {
     } else if (n == 0) {
       return "nothing was written";
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      wait_for(fd, POLLOUT);
+      wait_for(fd, readiness::to_write);
     } else if (errno != EINTR) {
       return std::strerror(errno);
     }
@@ -44,7 +55,7 @@ class posix_streams final : public byte_stream {
       const ssize_t n = ::read(STDIN_FILENO, into.data(), into.size());
       if (n >= 0) return static_cast<std::size_t>(n);
       if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        wait_for(STDIN_FILENO, POLLIN);
+        wait_for(STDIN_FILENO, readiness::to_read);
       } else if (errno != EINTR) {
         throw failure{failure_kind::read_error, std::strerror(errno)};
       }
@@ -60,10 +71,7 @@ class posix_streams final : public byte_stream {
   bool output_and_errors_are_terminals() const override {
     return ::isatty(STDOUT_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1;
   }
-  bool input_waiting() override {
-    pollfd ready{STDIN_FILENO, POLLIN, 0};
-    return ::poll(&ready, 1, 0) == 1 && (ready.revents & POLLIN) != 0;
-  }
+  bool input_waiting() override { return ready(STDIN_FILENO, readiness::to_read, false); }
   std::optional<std::size_t> terminal_line_limit() const override {
     return terminal_ ? bmi::terminal_line_limit(STDIN_FILENO) : std::nullopt;
   }

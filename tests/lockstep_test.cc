@@ -217,6 +217,13 @@ class conversation {
   void close_input() {
     if (to_ != from_) ::close(std::exchange(to_, -1));
   }
+  // Switches the terminal's mode, as stty icanon or -icanon would.
+  void set_canonical(bool canonical) const {
+    termios mode{};
+    ASSERT_EQ(::tcgetattr(from_, &mode), 0);
+    mode.c_lflag = canonical ? mode.c_lflag | tcflag_t{ICANON} : mode.c_lflag & ~tcflag_t{ICANON};
+    ASSERT_EQ(::tcsetattr(from_, TCSANOW, &mode), 0);
+  }
 
   std::string transcript;
   std::string errors;
@@ -513,6 +520,27 @@ TEST(Lockstep, ALineAsLongAsTheTerminalKeepsIsRefused) {
        1},
   };
   expect_screens(cases);
+}
+
+// The terminal's mode is asked at each read, not once: switched to non-canonical mode between the
+// two prompts, the terminal cuts nothing, and a weight of 5,000 bytes is read whole.
+TEST(Lockstep, TheTerminalsModeIsAskedAtEachRead) {
+  conversation bmi{channel::terminal};
+  ASSERT_TRUE(bmi.wait_for(height_prompt)) << bmi.transcript;
+  bmi.send("200\n");
+  ASSERT_TRUE(bmi.wait_for(weight_prompt)) << bmi.transcript;
+  bmi.set_canonical(false);
+  const std::string weight = "36." + std::string(4997, '0');
+  bmi.send(weight + "\n");
+  ASSERT_TRUE(bmi.wait_for(repeat_prompt)) << bmi.transcript;
+  bmi.send("n\n");
+  // Such a terminal echoes a line feed as ^J.
+  const std::string screen =
+      on_screen({height_prompt, "200\n", weight_prompt, weight, "^J", separator,
+                 result_line("9.00", "under weight"), "\n", repeat_prompt, "n^J", farewell});
+  bmi.wait_until([&] { return bmi.transcript.size() >= screen.size(); });
+  EXPECT_TRUE(same_text(bmi.transcript, screen));
+  EXPECT_EQ(bmi.exit_status(), 0);
 }
 
 // A reader that leaves early ends the program by SIGPIPE, quietly, as a filter should.
