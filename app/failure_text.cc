@@ -5,7 +5,6 @@
 #include <array>
 #include <charconv>
 #include <limits>
-#include <utility>  // std::pair
 
 #include "unicode/printable.h"
 #include "unicode/utf8_decoder.h"
@@ -18,23 +17,6 @@ failure_detail input_ended_before_detail(std::string_view asked_for) {
   text.append(asked_for);
   return text;
 }
-
-namespace {
-
-// The well-formed UTF-8 character that bytes begin with, and its length in bytes; where they
-// begin with none, utf8_decoder::invalid and 1; where they end inside a character begun well,
-// utf8_decoder::invalid and 0.
-std::pair<char32_t, std::size_t> first_character(std::string_view bytes) {
-  utf8_decoder decoder{};
-  for (std::size_t at = 0; at < bytes.size(); ++at) {
-    if (const auto c = decoder.take(static_cast<unsigned char>(bytes[at]))) {
-      return {*c, *c == utf8_decoder::invalid ? std::size_t{1} : at + 1};
-    }
-  }
-  return {utf8_decoder::invalid, 0};
-}
-
-}  // namespace
 
 failure_detail not_a_number_detail(std::string_view asked_for, std::string_view typed, bool cut) {
   constexpr std::string_view hex = "0123456789abcdef";

@@ -1,5 +1,5 @@
-// The standard handles on Windows: ReadFile, or ReadConsoleW at a console, and WriteFile on the
-// Win32 handles, nothing more.
+// The standard handles on Windows: ReadFile, or ReadConsoleW at a console, and WriteFile, or
+// WriteConsoleW for the error stream at a console, on the Win32 handles, nothing more.
 #include <windows.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "failure/failure.h"
 #include "platform/standard_streams.h"
+#include "platform/utf16_from_utf8.h"
 #include "platform/utf8_from_utf16.h"
 #include "platform/windows_console.h"
 
@@ -60,8 +61,24 @@ class windows_streams final : public byte_stream {
       fail_with_system_reason(failure_kind::write_error, error);
     }
   }
+  // At a console, as UTF-16, which shows whatever the console's code page; elsewhere the UTF-8
+  // bytes, as on every other system.
   void write_errors(std::string_view bytes) noexcept override {
-    write_all(::GetStdHandle(STD_ERROR_HANDLE), bytes);
+    HANDLE errors = ::GetStdHandle(STD_ERROR_HANDLE);
+    if (!is_a_console(errors)) {
+      write_all(errors, bytes);
+      return;
+    }
+    std::array<char16_t, 512> units{};  // a report or two
+    while (!bytes.empty()) {
+      const utf16_piece piece = utf16_from_utf8(bytes, units);
+      DWORD written = 0;
+      if (!::WriteConsoleW(errors, units.data(), static_cast<DWORD>(piece.units), &written,
+                           nullptr)) {
+        return;
+      }
+      bytes.remove_prefix(piece.bytes);
+    }
   }
   // A console is the terminal, and there a line of Ctrl-Z alone ends the input.
   bool ctrl_z_ends_input() const override { return console_; }

@@ -2,13 +2,6 @@
 
 namespace bmi {
 
-namespace {
-
-constexpr bool is_high_surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-constexpr bool is_low_surrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-}  // namespace
-
 std::size_t put_utf8(char32_t c, char* out) {
   const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
   if (c < 0x80) {

@@ -10,6 +10,9 @@
 
 namespace bmi {
 
+constexpr bool is_high_surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+constexpr bool is_low_surrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
 // Writes the UTF-8 form of c, up to U+10FFFF, at out and gives its length, 1 to 4. A surrogate
 // takes the three-byte form that UTF-8 forbids (ED A0 80 to ED BF BF), which no strict reader
 // takes for a character.

@@ -6,31 +6,21 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>  // std::to_chars
 #include <string_view>
 
-#include "text/fixed_text.h"
+#include "platform/system_reason.h"
 
 namespace bmi {
 
 void fail_with_system_reason(failure_kind kind, DWORD error) {
-  // The system allocates the words, whatever their length. Kept here, a byte more than a
-  // failure keeps, so that the failure marks a cut.
-  char* words = nullptr;
-  DWORD size = ::FormatMessageA(
+  // The system allocates the words, whatever their length, in UTF-16: in the user's language,
+  // whatever the code pages. Made the reason before they are freed.
+  wchar_t* words = nullptr;
+  const DWORD size = ::FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<char*>(&words), 0, nullptr);
-  while (size > 0 && (words[size - 1] == '\r' || words[size - 1] == '\n' ||
-                      words[size - 1] == ' ' || words[size - 1] == '.')) {
-    --size;
-  }
-  fixed_text<failure::detail_size + 1> reason;
-  if (size > 0) reason.append({words, size});
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
+  const auto reason = system_reason(std::wstring_view{words, words == nullptr ? 0 : size}, error);
   ::LocalFree(words);
-  if (!std::string_view{reason}.empty()) throw failure{kind, reason};
-  // No words for it: its number, as the system's documentation lists it.
-  reason.append("system error ");
-  reason.resize_to(std::to_chars(reason.end(), reason.limit(), error).ptr);
   throw failure{kind, reason};
 }
 

@@ -11,9 +11,8 @@
 
 namespace bmi {
 
-// Throws a failure of kind with the system's words for error, however long (cut as a failure
-// cuts a detail), without the line end and full stop that it ends them with; where the system
-// has no words for it, "system error" and its number.
+// Throws a failure of kind with the system's words for error in the user's language, however
+// long (cut as a failure cuts a detail), as system_reason gives them.
 [[noreturn]] void fail_with_system_reason(failure_kind kind, DWORD error);
 
 // What one ReadConsoleW gave: whether it succeeded, the units read, and the last error after it

@@ -667,6 +667,8 @@ TEST_F(WineConsole, ReadsEveryScriptThroughReadConsoleW) {
 // the program waiting for Enter before it ends.
 TEST_F(WineConsole, ShowsAFailureWhole) {
   const std::string wrong_weight = "bmi: not_a_number: weight \"abc\" is not a number\n";
+  const std::string arabic_indic = utf8(U"\u0661\u0667\u0665x");
+  const std::string devanagari = utf8(U"\u0967\u096D\u096B\u0938\u0947\u092E\u0940");
   const struct {
     const char* name;
     channel through;
@@ -691,6 +693,26 @@ TEST_F(WineConsole, ShowsAFailureWhole) {
        {{"", "180\nabc\n"}},
        std::string{height_prompt} + std::string{weight_prompt} + "\n" + wrong_weight,
        false},
+      // Before the weight prompt comes, the whole input has arrived: here it has not.
+      {"a wrong height piped in",
+       channel::pipe_to_terminal,
+       {{"", "abc\n"}},
+       std::string{height_prompt} + "\nbmi: not_a_number: height \"abc\" is not a number\n",
+       false},
+      // Quoted in the user's own characters, written to the console as UTF-16.
+      {"Arabic-Indic digits and a letter typed",
+       channel::terminal,
+       {{height_prompt, arabic_indic + "\r"}},
+       std::string{height_prompt} + arabic_indic + "\nbmi: not_a_number: height \"" + arabic_indic +
+           "\" is not a number\n" + std::string{hold_note},
+       true},
+      {"Devanagari digits and their unit typed",
+       channel::terminal,
+       {{height_prompt, "175\r"}, {weight_prompt, devanagari + "\r"}},
+       std::string{height_prompt} + "175\n" + std::string{weight_prompt} + devanagari +
+           "\nbmi: not_a_number: weight \"" + devanagari + "\" is not a number\n" +
+           std::string{hold_note},
+       true},
   };
   for (const auto& [name, through, keystrokes, screen, holds] : cases) {
     SCOPED_TRACE(name);
@@ -713,6 +735,36 @@ TEST_F(WineConsole, ShowsAFailureWhole) {
     if (holds) bmi.send("\r");
     EXPECT_EQ(bmi.exit_status(), 1);
     EXPECT_TRUE(same_text(shown_text(bmi.transcript), screen));  // and nothing after it
+  }
+}
+
+// The system's words in the user's language, whole at the console whatever its code page
+// (wine's is 437): the reason of a failure written as UTF-16. Wine's own words are English, so
+// they come from the program that BMI_WINDOWS_SYSTEM_WORDS names, through the seam that takes
+// them.
+TEST(WineConsoleWords, ShowTheSystemsWordsInTheUsersLanguage) {
+  const char* program = std::getenv("BMI_WINDOWS_SYSTEM_WORDS");
+  if (program == nullptr || *program == '\0') {
+    GTEST_SKIP() << "BMI_WINDOWS_SYSTEM_WORDS does not name the Windows build's system_words.exe";
+  }
+  if (!on_path("wine")) GTEST_SKIP() << "wine not found";
+  const std::pair<std::string, std::string> languages[] = {
+      {"fr", utf8(U"Acc\u00e8s refus\u00e9")},
+      {"de", utf8(U"Auf dem Datentr\u00e4ger ist nicht gen\u00fcgend Speicherplatz vorhanden")},
+      {"ru", utf8(U"\u041e\u0442\u043a\u0430\u0437\u0430\u043d\u043e \u0432 "
+                  U"\u0434\u043e\u0441\u0442\u0443\u043f\u0435")},
+      {"ja", utf8(U"\u30a2\u30af\u30bb\u30b9\u304c\u62d2\u5426\u3055\u308c\u307e\u3057\u305f"
+                  U"\u3002")},
+  };
+  for (const auto& [language, words] : languages) {
+    SCOPED_TRACE(language);
+    conversation shown{
+        channel::pipe_to_terminal, {"env", "WINEDEBUG=-all", "wine", program, language}, 60s};
+    shown.close_input();
+    const std::string screen = "bmi: write_error: cannot write standard output: " + words + "\n";
+    shown.wait_until([&] { return shown_text(shown.transcript).size() >= screen.size(); });
+    EXPECT_TRUE(same_text(shown_text(shown.transcript), screen));
+    EXPECT_EQ(shown.exit_status(), 4);
   }
 }
 

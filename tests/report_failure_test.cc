@@ -118,5 +118,36 @@ TEST(ReportFailure, KeepsTheSystemsReasonWholeOrMarksWhereItIsCut) {
   }
 }
 
+// A reason cut between its characters, never inside one: a character of two, three or four
+// bytes that would cross the cut is left out whole, and so is nothing else.
+TEST(ReportFailure, CutsAReasonBetweenItsCharacters) {
+  const std::pair<std::string, std::string> cases[] = {
+      // The reason, and what is shown of it before the mark.
+      {std::string(252, 'x') + "\u00e9" + std::string(9, 'x'), std::string(252, 'x')},
+      {std::string(251, 'x') + "\u00e9" + std::string(9, 'x'), std::string(251, 'x') + "\u00e9"},
+      {std::string(251, 'x') + "\u4e2d" + std::string(9, 'x'), std::string(251, 'x')},
+      {std::string(250, 'x') + "\u4e2d" + std::string(9, 'x'), std::string(250, 'x') + "\u4e2d"},
+      {std::string(250, 'x') + "\U0001F600" + std::string(9, 'x'), std::string(250, 'x')},
+      {std::string(249, 'x') + "\U0001F600" + std::string(9, 'x'),
+       std::string(249, 'x') + "\U0001F600"},
+      {std::string(253, 'x') + "\u00e9" + std::string(9, 'x'), std::string(253, 'x')},
+      // Japanese words throughout: 84 characters of three bytes fit before the mark.
+      {[] {
+         std::string words;
+         for (int i = 0; i < 100; ++i) words += "\u30a2";
+         return words;
+       }(),
+       [] {
+         std::string words;
+         for (int i = 0; i < 84; ++i) words += "\u30a2";
+         return words;
+       }()},
+  };
+  for (const auto& [reason, shown] : cases) {
+    SCOPED_TRACE(reason);
+    EXPECT_EQ(failure(failure_kind::write_error, reason).detail(), shown + "...");
+  }
+}
+
 }  // namespace
 }  // namespace bmi

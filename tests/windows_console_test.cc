@@ -1,4 +1,5 @@
-// Windows only: each question about a console is asked of the standard handle it concerns.
+// Windows only: each question about a console is asked of the standard handle it concerns, and
+// the system's words come in the user's language.
 #include "platform/windows_console.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "app/report_failure.h"
+#include "platform/standard_streams.h"
+#include "platform/system_reason.h"
 
 namespace bmi {
 namespace {
@@ -124,7 +130,8 @@ TEST(WindowsConsole, AFailedReadGivesTheSystemsReason) {
 // Every error the system has words for is reported in them, whole, and one it has none for by
 // its number: never lost to a buffer too small. (Wine's words are at most 53 characters; the
 // cut of longer ones is the failure's, tested with the reports.) The reference asks for the
-// words in UTF-16, into a buffer larger than any message.
+// words in UTF-16, into a buffer larger than any message, and turns them into UTF-8 by the
+// system's own conversion.
 TEST(WindowsConsole, TheSystemsReasonIsNeverLost) {
   for (DWORD error = 0; error < 16000; ++error) {
     SCOPED_TRACE(error);
@@ -136,16 +143,12 @@ TEST(WindowsConsole, TheSystemsReasonIsNeverLost) {
            std::wstring_view{L"\r\n ."}.find(words[size - 1]) != std::wstring_view::npos) {
       --size;
     }
-    // In the system's code page, as the program asks for them, and cut as a failure cuts.
     std::string expected(std::size_t{size} * 4, '\0');
     expected.resize(static_cast<std::size_t>(
-        ::WideCharToMultiByte(CP_ACP, 0, words.data(), static_cast<int>(size), expected.data(),
+        ::WideCharToMultiByte(CP_UTF8, 0, words.data(), static_cast<int>(size), expected.data(),
                               static_cast<int>(expected.size()), nullptr, nullptr)));
     if (size == 0) expected = "system error " + std::to_string(error);
-    if (expected.size() > failure::detail_size) {
-      expected.resize(failure::detail_size - failure::cut_mark.size());
-      expected += failure::cut_mark;
-    }
+    ASSERT_LE(expected.size(), failure::detail_size);  // a cut would need the cut's own rule
     std::string reported;
     try {
       fail_with_system_reason(failure_kind::write_error, error);
@@ -153,6 +156,44 @@ TEST(WindowsConsole, TheSystemsReasonIsNeverLost) {
       reported = failure.detail();
     }
     EXPECT_EQ(reported, expected);
+  }
+}
+
+// The system's words in other languages, through the seam that takes them, reported to an error
+// stream that is a file: the UTF-8 bytes, as on every other system, whatever the code pages.
+TEST(WindowsConsole, AReportToAFileIsUtf8) {
+  const std::pair<std::u16string_view, std::string_view> cases[] = {
+      {u"Acc\u00e8s refus\u00e9.\r\n", "Acc\u00e8s refus\u00e9"},
+      {u"Auf dem Datentr\u00e4ger ist nicht gen\u00fcgend Speicherplatz vorhanden.\r\n",
+       "Auf dem Datentr\u00e4ger ist nicht gen\u00fcgend Speicherplatz vorhanden"},
+      {u"\u041e\u0442\u043a\u0430\u0437\u0430\u043d\u043e \u0432 \u0434\u043e\u0441\u0442"
+       u"\u0443\u043f\u0435.\r\n",
+       "\u041e\u0442\u043a\u0430\u0437\u0430\u043d\u043e \u0432 \u0434\u043e\u0441\u0442"
+       "\u0443\u043f\u0435"},
+      {u"\u30a2\u30af\u30bb\u30b9\u304c\u62d2\u5426\u3055\u308c\u307e\u3057\u305f\u3002\r\n",
+       "\u30a2\u30af\u30bb\u30b9\u304c\u62d2\u5426\u3055\u308c\u307e\u3057\u305f\u3002"},
+  };
+  HANDLE kept = ::GetStdHandle(STD_ERROR_HANDLE);
+  for (const auto& [words, reason] : cases) {
+    SCOPED_TRACE(reason);
+    const char* path = "report_to_a_file.txt";
+    HANDLE file = ::CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    ::SetStdHandle(STD_ERROR_HANDLE, file);
+    byte_stream& streams = standard_streams();
+    console console{streams, native_line_end};
+    report_failure(failure{failure_kind::write_error, system_reason(words, ERROR_ACCESS_DENIED)},
+                   console, streams);
+    ::SetStdHandle(STD_ERROR_HANDLE, kept);
+    std::array<char, 1024> bytes{};
+    DWORD size = 0;
+    ::SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &size, nullptr);
+    ::CloseHandle(file);
+    ::DeleteFileA(path);
+    EXPECT_EQ(std::string_view(bytes.data(), size),
+              "bmi: write_error: cannot write standard output: " + std::string{reason} + "\r\n");
   }
 }
 

@@ -19,14 +19,20 @@ class fixed_text {
     size_ += text.copy(chars_.data() + size_, capacity - size_);
   }
   // Appends text whole where it fits, and otherwise as much of it as leaves room for mark, then
-  // mark, so that the cut shows. mark must be shorter than the room left.
+  // mark, so that the cut shows. The cut falls between UTF-8 characters: the bytes of one that
+  // would not fit whole go too. mark must be shorter than the room left.
   void append_marking_cut(std::string_view text, std::string_view mark) {
     if (text.size() <= capacity - size_) {
       append(text);
-    } else {
-      append(text.substr(0, capacity - size_ - mark.size()));
-      append(mark);
+      return;
     }
+    std::size_t kept = capacity - size_ - mark.size();
+    const auto continues = [&](std::size_t at) {  // a byte that goes on a character: 10xxxxxx
+      return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    for (int back = 0; back < 3 && kept > 0 && continues(kept); ++back) --kept;
+    append(text.substr(0, kept));
+    append(mark);
   }
   void push_back(char c) {
     if (size_ < capacity) chars_[size_++] = c;

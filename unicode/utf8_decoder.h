@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace bmi {
 
@@ -68,5 +70,22 @@ class utf8_decoder {
   int following_;
   unsigned char low_, high_;
 };
+
+// The well-formed character that bytes begin with, and its length in bytes. Where they begin with
+// none, utf8_decoder::invalid and 1: the first byte alone is out of place. Where they end inside a
+// character begun well, utf8_decoder::invalid and 0.
+struct leading_character {
+  char32_t character;
+  std::size_t length;
+};
+constexpr leading_character first_character(std::string_view bytes) {
+  utf8_decoder decoder{};
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (const auto c = decoder.take(static_cast<unsigned char>(bytes[at]))) {
+      return {*c, *c == utf8_decoder::invalid ? std::size_t{1} : at + 1};
+    }
+  }
+  return {utf8_decoder::invalid, 0};
+}
 
 }  // namespace bmi

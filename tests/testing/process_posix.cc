@@ -2,6 +2,7 @@
 #include "tests/testing/process.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +93,10 @@ pseudo_terminal open_pseudo_terminal() {
   check(name != nullptr, "ptsname");
   ends.terminal = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
   check(ends.terminal >= 0, "open of the pseudo-terminal");
+  // Wide enough that wine's console host, which breaks lines at the window's width (80 columns
+  // where none is set), breaks no line that a test compares.
+  const winsize window{.ws_row = 24, .ws_col = 200, .ws_xpixel = 0, .ws_ypixel = 0};
+  check(::ioctl(ends.terminal, TIOCSWINSZ, &window) == 0, "setting the window's size");
   return ends;
 }
 
