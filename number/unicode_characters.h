@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "number/grammar.h"  // byte_classes
+#include "unicode/in_ranges.h"
 #include "unicode/unicode_tables.h"
 
 namespace bmi {
@@ -31,11 +32,7 @@ constexpr bool has_arabic_decimal_separator(char32_t zero) {
 // Whether c has Unicode's White_Space property.
 constexpr bool is_white_space(char32_t c) {
   if (c < 0x80) return byte_classes[c] == byte_class::white_space;
-  const auto& ranges = unicode::white_space_ranges;
-  const auto after =
-      std::upper_bound(ranges.begin(), ranges.end(), c,
-                       [](char32_t code, const auto& range) { return code < range[0]; });
-  return after != ranges.begin() && c <= after[-1][1];
+  return in_ranges(unicode::white_space_ranges, c);
 }
 
 }  // namespace bmi
