@@ -37,7 +37,8 @@ TEST(NotANumberDetail, ShowsPrintableCharactersAndEscapesTheRest) {
       {"\x1b[2J", R"(height "\x1b[2J" is not a number)"},
       {"\u0085", R"(height "\xc2\x85" is not a number)"},
       // Format characters (Cf): a bidirectional override, a zero-width joiner, a soft hyphen.
-      {"1\u202e08", R"(height "1\xe2\x80\xae08" is not a number)"},
+      {"1\u202e08",  // NOLINT(misc-misleading-bidirectional): the override is what is tested
+       R"(height "1\xe2\x80\xae08" is not a number)"},
       {"1\u200d8", R"(height "1\xe2\x80\x8d8" is not a number)"},
       {"1\u00ad8", R"(height "1\xc2\xad8" is not a number)"},
       // Separators other than the ASCII space (Zs, Zl, Zp).

@@ -457,9 +457,10 @@ TEST(Lockstep, AReportStartsWithALineEndOnlyWhereOutputAndErrorsShareATerminal) 
 // Linux, in the terminal's usual (canonical) mode: a line of 4095 bytes, as much as the terminal
 // keeps, may have lost its end and is refused with the reason, whatever the bytes kept; one a
 // byte shorter is read, or quoted as it stands. A line that passes the limit in pieces, each
-// sent with Ctrl-D, is refused with the limit's own number, on a line of its own. In
-// non-canonical mode the terminal cuts nothing: a longer number is read, and a wrong answer is
-// reported as soon as the report has the bytes it quotes, without another key.
+// sent with Ctrl-D, is refused with the limit's own number, on a line of its own, as soon as it
+// passes the limit. In non-canonical mode the terminal cuts nothing: a longer number is read,
+// and a wrong answer is reported as soon as the report has the bytes it quotes, without another
+// key.
 TEST(Lockstep, ALineAsLongAsTheTerminalKeepsIsRefused) {
   constexpr std::size_t kept = 4095;
   const std::string cut =
@@ -498,11 +499,11 @@ TEST(Lockstep, ALineAsLongAsTheTerminalKeepsIsRefused) {
        on_screen({height_prompt, std::string(kept - 1, 'x'), "\n",
                   "bmi: not_a_number: height \"" + forty_x + "\"... is not a number\n"}),
        1},
+      // Reported as soon as the second piece passes the limit, with no key more.
       {"digits past the limit in two pieces",
        channel::terminal,
        {{height_prompt, std::string(4000, '1') + "\x04"},
-        {std::string(4000, '1'), std::string(200, '2') + "\x04"},
-        {std::string(200, '2'), "\x04"}},
+        {std::string(4000, '1'), std::string(200, '2') + "\x04"}},
        on_screen({height_prompt, std::string(4000, '1'), std::string(200, '2'), "\n", cut}),
        1},
       {"a number of 5000 bytes, not cut", channel::noncanonical_terminal,
