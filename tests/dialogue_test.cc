@@ -28,12 +28,11 @@ outcome run(memory_stream stream) { return harness::run_in_process(std::move(str
 // reads that end inside a line, between a carriage return and its line feed, inside the bytes
 // that a report quotes. Each run gives exactly what the whole input gives.
 TEST(Dialogue, FixturesGiveTheSameWhereverTheReadsEnd) {
-  for (const auto& [name, input, output, status, errors] : harness::all_fixtures()) {
-    SCOPED_TRACE(name);
+  for (const harness::fixture& expected : harness::all_fixtures()) {
+    const std::string& input = expected.input;
+    SCOPED_TRACE(expected.name);
     const outcome whole = run(memory_stream{input});
-    EXPECT_TRUE(harness::same_text(whole.output, output));
-    EXPECT_EQ(whole.failed ? info(*whole.failed).exit_status : 0, status);
-    EXPECT_TRUE(harness::same_text(whole.errors, errors));
+    EXPECT_TRUE(harness::fixture_gave(expected, {whole.output, whole.status, whole.errors}));
     // Every two pieces of the short fixtures; the long one only whole and a byte at a time.
     for (std::size_t cut = 1; cut < input.size() && input.size() < 4096; ++cut) {
       ASSERT_EQ(run(memory_stream{input, {.cuts = {cut}}}), whole) << "cut at " << cut;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/standard_streams.h"  // native_line_end
 #include "tests/testing/fixtures.h"
 #include "tests/testing/report_case.h"
 #include "tests/testing/run_bmi.h"
@@ -15,12 +16,10 @@ namespace bmi::harness {
 namespace {
 
 TEST(EndToEnd, Fixtures) {
-  for (const auto& [name, input, output, status, errors] : all_fixtures()) {
-    SCOPED_TRACE(name);
-    const auto run = run_bmi(input);
-    EXPECT_TRUE(same_text(run.output, native(output)));
-    EXPECT_EQ(run.status, status);
-    EXPECT_TRUE(same_text(run.errors, native(errors)));
+  for (const fixture& expected : all_fixtures()) {
+    SCOPED_TRACE(expected.name);
+    const auto run = run_bmi(expected.input);
+    EXPECT_TRUE(fixture_gave(expected, {run.output, run.status, run.errors}, native_line_end));
   }
 }
 

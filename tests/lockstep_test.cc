@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <gtest/gtest-spi.h>  // EXPECT_NONFATAL_FAILURE
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -310,7 +311,7 @@ struct screen_case {
 
 // Runs each case, its keys sent each after what it waits for, then its input closed where that
 // is a pipe (a terminal's stays open: the program must end on what it was given), and compares
-// all that the terminal shows, and the exit status.
+// all that the terminal shows once the program has ended, and the exit status.
 void expect_screens(std::span<const screen_case> cases) {
   for (const auto& [name, through, keystrokes, screen, status] : cases) {
     SCOPED_TRACE(name);
@@ -320,14 +321,31 @@ void expect_screens(std::span<const screen_case> cases) {
       bmi.send(send);
     }
     bmi.close_input();
-    const std::size_t length = screen.size();  // a lambda cannot capture a binding in clang 14
-    bmi.wait_until([&] { return bmi.transcript.size() >= length; });
+    bmi.wait_until([] { return false; });  // to the output's end, or out of patience
     const auto shown = same_text(bmi.transcript, screen);
     EXPECT_TRUE(shown);
     if (shown) {
       EXPECT_EQ(bmi.exit_status(), status);
     }  // else the program may wait on: the conversation ends it
   }
+}
+
+// The comparison itself: a screen is compared whole, so one that stops short of what the
+// terminal shows, or runs on past it, fails.
+TEST(Lockstep, AScreenIsComparedWhole) {
+  const std::string report = "bmi: not_a_number: height \"abc\" is not a number\n";
+  const screen_case short_of_the_report[] = {{"the report left out",
+                                              channel::terminal,
+                                              {{height_prompt, "abc\n"}},
+                                              on_screen({height_prompt, "abc\n"}),
+                                              1}};
+  EXPECT_NONFATAL_FAILURE(expect_screens(short_of_the_report), "texts differ");
+  const screen_case past_the_report[] = {{"a line more",
+                                          channel::terminal,
+                                          {{height_prompt, "abc\n"}},
+                                          on_screen({height_prompt, "abc\n", report, "\n"}),
+                                          1}};
+  EXPECT_NONFATAL_FAILURE(expect_screens(past_the_report), "texts differ");
 }
 
 // Standard output and error on a terminal: every report starts a line of its own, right after

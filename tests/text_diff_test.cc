@@ -24,6 +24,28 @@ TEST(FirstDifference, NamesTheFirstDifferingLineAndLittleElse) {
   EXPECT_LT(report.size(), 1000U);
 }
 
+// Texts that run on past each other, or stop short, differ; only equal texts do not.
+TEST(FirstDifference, IsNothingForEqualTextsAlone) {
+  const struct {
+    std::string_view actual, expected;
+    bool equal;
+  } cases[] = {
+      {"", "", true},
+      {"abc\n", "abc\n", true},
+      {"abc\nd", "abc\n", false},
+      {"abc\n", "abc\nd", false},
+      {"", "a", false},
+      {"a", "", false},
+      {"ab", "ba", false},
+      {"abc", "abd", false},
+  };
+  for (const auto& [actual, expected, equal] : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << actual << "\" against \"" << expected << '"');
+    EXPECT_EQ(first_difference(actual, expected).empty(), equal);
+    EXPECT_EQ(static_cast<bool>(same_text(actual, expected)), equal);
+  }
+}
+
 TEST(FirstDifference, ShowsEndsAndBytesThatDoNotPrint) {
   EXPECT_TRUE(same_text("same", "same"));
   const std::string shorter = first_difference("a\nb", "a\nb\n");

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "tests/testing/run_bmi.h"  // read_file
+#include "tests/testing/same_text.h"
+#include "tests/testing/transcript.h"  // repeat_prompt
 
 namespace bmi::harness {
 
@@ -28,6 +30,53 @@ std::vector<fixture> all_fixtures() {
   if (fixtures.empty()) throw std::runtime_error{"no fixtures in " + fs::current_path().string()};
   std::ranges::sort(fixtures, {}, &fixture::name);
   return fixtures;
+}
+
+std::string pass_at(std::string_view input, std::string_view output, std::size_t offset) {
+  std::size_t pass = 0;
+  for (std::size_t at = output.find(repeat_prompt); at != std::string_view::npos && at < offset;
+       at = output.find(repeat_prompt, at + 1)) {
+    ++pass;
+  }
+  std::string named = "pass " + std::to_string(pass + 1);
+  // The pass's three answers, each a line of the input.
+  std::size_t start = 0;
+  for (std::size_t line = 0; line < 3 * pass && start <= input.size(); ++line) {
+    start = std::min(input.find('\n', start), input.size()) + 1;
+  }
+  constexpr std::string_view asked[] = {"height", "weight", "answer"};
+  for (std::size_t i = 0; i < 3 && start < input.size(); ++i) {
+    const std::size_t end = std::min(input.find('\n', start), input.size());
+    std::string_view answer = input.substr(start, end - start);
+    if (answer.ends_with('\r')) answer.remove_suffix(1);
+    named += (i == 0 ? ": " : ", ") + std::string{asked[i]} + " \"" + std::string{answer} + "\"";
+    if (end == input.size()) break;
+    start = end + 1;
+  }
+  return named;
+}
+
+testing::AssertionResult fixture_gave(const fixture& expected, const fixture_run& run,
+                                      std::string_view line_end) {
+  const auto in_line_ends = [&](const std::string& text) { return with_line_ends(text, line_end); };
+  const std::string output = in_line_ends(expected.output);
+  if (const auto same = same_text(run.output, output); !same) {
+    const auto [in_run, in_expected] =
+        std::mismatch(run.output.begin(), run.output.end(), output.begin(), output.end());
+    return testing::AssertionFailure()
+           << "standard output differs in "
+           << pass_at(expected.input, output,
+                      static_cast<std::size_t>(in_expected - output.begin()))
+           << ": " << same.message();
+  }
+  if (run.status != expected.status) {
+    return testing::AssertionFailure()
+           << "exit status " << run.status << ", expected " << expected.status;
+  }
+  if (const auto same = same_text(run.errors, in_line_ends(expected.errors)); !same) {
+    return testing::AssertionFailure() << "the error stream differs: " << same.message();
+  }
+  return testing::AssertionSuccess();
 }
 
 }  // namespace bmi::harness
