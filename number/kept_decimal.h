@@ -22,7 +22,7 @@ extern const std::array<double, largest_exact_power + 1> exact_powers;
 
 // A decimal number's significant digits, from its first nonzero one, and its exponent, in a
 // fixed amount of memory however many digits either has. Its value is
-// 0.d1 d2 d3 ... * 10^(point + exponent). All zero before the first digit: value-initialize it.
+// 0.d1 d2 d3 ... * 10^(point + exponent). All zero before the first digit.
 struct kept_decimal {
   std::size_t count;      // digits kept, at most kept_digits
   std::int64_t point;     // where the point stands, in digits after the first one's place
@@ -47,6 +47,12 @@ struct kept_decimal {
   // longest_line bytes (72 petabytes) moves a saturated exponent back into a double's range.
   static constexpr std::int64_t exponent_limit = 100'000'000'000'000'000;  // 10^17
   static constexpr std::int64_t longest_line = std::int64_t{1} << 56;
+
+ private:
+  // Only the number scanner makes one, all zero as it begins: the members have no initializers of
+  // their own, so that a scanner can be held unbegun.
+  kept_decimal() = default;
+  friend class number_scanner;
 };
 static_assert(kept_decimal::exponent_limit - kept_decimal::longest_line >
               kept_decimal::infinite_from_point);

@@ -24,11 +24,13 @@ namespace bmi {
 // The value is the double nearest to the text; a magnitude too large for a double gives an
 // infinity, one too small a zero, each with the sign written.
 //
-// A scanner begins at zero: value-initialize one (number_scanner{}) to read a line. It has no
-// initializers of its own, so that a reader can hold one unbegun, and begin it only for the rare
-// line that the usual short form does not read.
+// A scanner begins with begun(), to read a line. It has no initializers of its own, so that a
+// number_reader can hold one unbegun, and begin it only for the rare line that the usual short
+// form does not read; no one else can make one but by begun().
 class number_scanner {
  public:
+  static number_scanner begun() { return number_scanner{}; }
+
   // The line's next bytes.
   void feed(std::string_view bytes);
   // Whether more bytes could change anything: false once the line is known not to be a number.
@@ -55,6 +57,9 @@ class number_scanner {
   // after that point, which only Arabic-Indic or Extended Arabic-Indic digits may follow.
   char32_t digit_zero_;
   kept_decimal digits_;  // and the exponent
+
+  number_scanner() = default;  // all zero where value-initialized, as begun() does
+  friend class number_reader;
 };
 static_assert(scan_state::before == scan_state{});
 

@@ -12,15 +12,18 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "number/grammar.h"
+#include "number/kept_decimal.h"
 #include "number/number_reader.h"
 #include "tests/testing/number_check.h"
 #include "tests/testing/parse.h"
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"  // emulator
+#include "unicode/utf8_decoder.h"
 
 namespace bmi {
 namespace {
@@ -31,6 +34,12 @@ using harness::number_is;
 using harness::parse_number;
 using harness::parse_short_decimal;
 using harness::scan;
+
+// The parts that begin only as zeros cannot be made otherwise: a scanner, the digits it keeps and
+// its decoder, declared and left as they are, would read what the memory held.
+static_assert(!std::is_default_constructible_v<number_scanner>);
+static_assert(!std::is_default_constructible_v<kept_decimal>);
+static_assert(!std::is_default_constructible_v<utf8_decoder>);
 
 // The comparison that every conversion test rests on: bit for bit, but any NaN is a NaN.
 TEST(SameNumber, TellsZerosApartAndTakesAnyNaN) {
