@@ -6,22 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/check.h"
 #include "tests/testing/in_process.h"
 #include "tests/testing/memory_stream.h"
 #include "tests/testing/transcript.h"
 
 namespace {
 
+using bmi::fuzzing::check;
 using bmi::harness::error_line;
 using bmi::harness::farewell;
 using bmi::harness::height_prompt;
 using bmi::harness::repeat_prompt;
 using bmi::harness::separator;
 using bmi::harness::weight_prompt;
-
-void check(bool condition) {
-  if (!condition) std::abort();
-}
 
 bool take(std::string_view& text, std::string_view piece) {
   if (!text.starts_with(piece)) return false;

@@ -5,18 +5,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz/check.h"
 #include "number/number_reader.h"
 #include "tests/testing/parse.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/same_number.h"
 
-namespace {
-
-void check(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+using bmi::fuzzing::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -12,9 +12,21 @@
 
 namespace bmi {
 
-// Reads the number of one line, of the forms that number_scanner describes. The usual short form
-// (see short_decimal_reader) is read by itself; the scanner begins at the first byte that does
-// not go on it.
+// Reads the number of one line, given piece by piece as its bytes arrive. The line is UTF-8, read
+// strictly. Accepted, with white space (Unicode's White_Space: the ASCII space, \t, \n, \v, \f,
+// \r, and the no-break and other spaces beyond ASCII) around it and nothing else:
+//   [+-] digits [. [digits]] [(e|E) [+-] digits]   such as 180, +1_80, 1., 1.5e2, ١٨٠
+//   [+-] . digits [(e|E) [+-] digits]              such as .5, -.5E-3
+//   [+-] inf | infinity | nan                      in any case
+// where digits are decimal digits with single underscores between them (1_000_000), all of one
+// numbering system: 0-9, or the ten digits of another script (١٨٠.٥, १८०, １８０). The sign, the
+// point, e and the words are ASCII alone, but for one point: among Arabic-Indic or Extended
+// Arabic-Indic digits, U+066B ARABIC DECIMAL SEPARATOR may stand for the ASCII one (١٨٠٫٥).
+// The value is the double nearest to the text; a magnitude too large for a double gives an
+// infinity, one too small a zero, each with the sign written.
+//
+// The usual short form (see short_decimal_reader) is read by itself; the scanner begins at the
+// first byte that does not go on it.
 class number_reader {
  public:
   // The line's next bytes.
@@ -32,7 +44,7 @@ class number_reader {
   }
   // Whether more bytes could change anything: false once the line is known not to be a number.
   bool wants_more() const { return !scanning_ || scanner_.wants_more(); }
-  // At the end of the line: its number, or nothing when the line is not one.
+  // At the end of the line: its number, or nothing when the line is not one of the forms above.
   std::optional<double> finish() const { return scanning_ ? scanner_.finish() : short_.value(); }
 
  private:

@@ -11,18 +11,8 @@
 
 namespace bmi {
 
-// Reads one number from the bytes of a line, given piece by piece as they arrive. The line is
-// UTF-8, read strictly. Accepted, with white space (Unicode's White_Space: the ASCII space, \t,
-// \n, \v, \f, \r, and the no-break and other spaces beyond ASCII) around it and nothing else:
-//   [+-] digits [. [digits]] [(e|E) [+-] digits]   such as 180, +1_80, 1., 1.5e2, ١٨٠
-//   [+-] . digits [(e|E) [+-] digits]              such as .5, -.5E-3
-//   [+-] inf | infinity | nan                      in any case
-// where digits are decimal digits with single underscores between them (1_000_000), all of one
-// numbering system: 0-9, or the ten digits of another script (١٨٠.٥, १८०, １８０). The sign, the
-// point, e and the words are ASCII alone, but for one point: among Arabic-Indic or Extended
-// Arabic-Indic digits, U+066B ARABIC DECIMAL SEPARATOR may stand for the ASCII one (١٨٠٫٥).
-// The value is the double nearest to the text; a magnitude too large for a double gives an
-// infinity, one too small a zero, each with the sign written.
+// Reads one number from the bytes of a line, given piece by piece as they arrive, by the grammar
+// that number_reader.h states: its tables (grammar.h) run over ASCII, and the long way beyond it.
 //
 // A scanner begins with begun(), to read a line. It has no initializers of its own, so that a
 // number_reader can hold one unbegun, and begin it only for the rare line that the usual short

@@ -15,14 +15,15 @@
 namespace bmi::harness {
 namespace {
 
-struct outcome {
+// What the model says a run gives.
+struct modelled_run {
   std::string output;
   int status;
 };
 
 // The dialogue as a user reads its description, line by line.
-outcome model(std::string_view input) {
-  outcome result{"", 0};
+modelled_run model(std::string_view input) {
+  modelled_run result{"", 0};
   auto next_line = [&]() -> std::optional<std::string> {
     if (input.empty()) return std::nullopt;
     const auto feed = input.find('\n');
