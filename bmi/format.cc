@@ -54,8 +54,8 @@ std::optional<std::uint64_t> units(double magnitude) {
   return (scaled + (half - 1) + ((scaled >> shift) & 1)) >> shift;
 }
 
-// "00" to "99", so that digits go two at a time, as std::to_chars writes them: 8 instructions a
-// pass fewer than one at a time (callgrind).
+// "00" to "99", so that digits go two at a time, as std::to_chars writes them: 9 instructions a
+// pass fewer than one at a time (callgrind: 457 against 466).
 constexpr auto digit_pairs = [] {
   std::array<char, 200> pairs{};
   for (std::size_t i = 0; i < 100; ++i) {
