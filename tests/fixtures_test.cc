@@ -44,7 +44,7 @@ TEST(FixtureGave, NamesThePassAndItsAnswersWhereTheOutputDiffers) {
   const std::string input = "180\n75\ny\n200\r\n36\nn\n";
   const std::string output =
       pass(result_line("23.15", "Normal")) + nine_pass() + std::string{farewell};
-  const std::string second_pass = "pass 2: height \"200\", weight \"36\", answer \"n\"";
+  const std::string second_pass = R"(pass 2: height "200", weight "36", answer "n")";
   EXPECT_EQ(pass_at(input, output, 0), "pass 1: height \"180\", weight \"75\", answer \"y\"");
   EXPECT_EQ(pass_at(input, output, output.find("9.00")), second_pass);
   EXPECT_EQ(pass_at("180\n", output, 0), "pass 1: height \"180\"");
