@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bmi/bmi.h"
+#include "tests/testing/fixture_gave.h"
 #include "tests/testing/fixtures.h"
 #include "tests/testing/in_process.h"
 #include "tests/testing/memory_stream.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/standard_streams.h"  // native_line_end
+#include "tests/testing/fixture_gave.h"
 #include "tests/testing/fixtures.h"
 #include "tests/testing/report_case.h"
 #include "tests/testing/run_bmi.h"

@@ -1,6 +1,6 @@
 // The comparison that every fixture goes through: it fails on any difference of output, status
 // or error stream, and names the pass and the answers where the output first differs.
-#include "tests/testing/fixtures.h"
+#include "tests/testing/fixture_gave.h"
 
 #include <gtest/gtest.h>
 

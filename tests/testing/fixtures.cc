@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "tests/testing/run_bmi.h"  // read_file
-#include "tests/testing/same_text.h"
+#include "tests/testing/run_bmi.h"     // read_file
 #include "tests/testing/transcript.h"  // repeat_prompt
 
 namespace bmi::harness {
@@ -54,29 +53,6 @@ std::string pass_at(std::string_view input, std::string_view output, std::size_t
     start = end + 1;
   }
   return named;
-}
-
-testing::AssertionResult fixture_gave(const fixture& expected, const fixture_run& run,
-                                      std::string_view line_end) {
-  const auto in_line_ends = [&](const std::string& text) { return with_line_ends(text, line_end); };
-  const std::string output = in_line_ends(expected.output);
-  if (const auto same = same_text(run.output, output); !same) {
-    const auto [in_run, in_expected] =
-        std::mismatch(run.output.begin(), run.output.end(), output.begin(), output.end());
-    return testing::AssertionFailure()
-           << "standard output differs in "
-           << pass_at(expected.input, output,
-                      static_cast<std::size_t>(in_expected - output.begin()))
-           << ": " << same.message();
-  }
-  if (run.status != expected.status) {
-    return testing::AssertionFailure()
-           << "exit status " << run.status << ", expected " << expected.status;
-  }
-  if (const auto same = same_text(run.errors, in_line_ends(expected.errors)); !same) {
-    return testing::AssertionFailure() << "the error stream differs: " << same.message();
-  }
-  return testing::AssertionSuccess();
 }
 
 }  // namespace bmi::harness

@@ -4,8 +4,6 @@
 // nothing on the error stream. A new fixture runs as soon as its files are there.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,20 +21,6 @@ struct fixture {
 
 // Every fixture in the current folder (the tests run in tests/fixtures), by name.
 std::vector<fixture> all_fixtures();
-
-// What a run of a fixture's input gave.
-struct fixture_run {
-  std::string_view output;
-  int status = 0;
-  std::string_view errors;
-};
-
-// Whether the run gave all that the fixture holds: its whole output, its exit status and its
-// whole error stream, empty where the fixture has no .err. line_end is the one the run's lines
-// end with. Where the output differs, the failure names the pass in which it first differs and
-// that pass's answers, as well as the lines around the difference.
-testing::AssertionResult fixture_gave(const fixture& expected, const fixture_run& run,
-                                      std::string_view line_end = "\n");
 
 // The pass of input whose output holds the byte at offset of output, where each pass ends with
 // the repeat question: "pass 3: height "180", weight "75", answer "y"", with as many of the
