@@ -14,6 +14,7 @@ namespace {
 TEST(FixtureGave, FailsOnAnyDifference) {
   const std::string nine = nine_pass() + std::string{farewell};
   const fixture passes{"passes", "200\n36\nn\n", nine, 0, ""};
+  const std::string run_on = nine + "x", stopped_short = nine.substr(0, nine.size() - 1);
   const fixture fails{"fails", "abc\n", std::string{height_prompt}, 1,
                       "bmi: not_a_number: height \"abc\" is not a number\n"};
   const struct {
@@ -24,8 +25,8 @@ TEST(FixtureGave, FailsOnAnyDifference) {
   } cases[] = {
       {"all the same", passes, {nine, 0, ""}, true},
       {"a failure all the same", fails, {fails.output, 1, fails.errors}, true},
-      {"output that runs on", passes, {nine + "x", 0, ""}, false},
-      {"output that stops short", passes, {nine.substr(0, nine.size() - 1), 0, ""}, false},
+      {"output that runs on", passes, {run_on, 0, ""}, false},
+      {"output that stops short", passes, {stopped_short, 0, ""}, false},
       {"another status", passes, {nine, 1, ""}, false},
       {"errors where the fixture has none", passes, {nine, 0, "bmi: a report\n"}, false},
       {"errors that stop short", fails, {fails.output, 1, "bmi: not_a_number"}, false},
