@@ -28,7 +28,7 @@ system_reason_text system_reason(std::basic_string_view<unit> words, unsigned lo
     auto c = static_cast<char32_t>(words[0]);
     std::size_t units = 1;
     if (is_high_surrogate(c) && words.size() > 1 && is_low_surrogate(words[1])) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(words[1]) - 0xDC00);
+      c = joined_surrogates(c, static_cast<char32_t>(words[1]));
       units = 2;
     } else if (is_high_surrogate(c) || is_low_surrogate(c)) {
       c = U'\uFFFD';

@@ -30,7 +30,7 @@ std::size_t utf8_from_utf16::convert(std::span<const char16_t> units, char* out)
   char* const start = out;
   for (const char16_t unit : units) {
     if (high_ != 0 && is_low_surrogate(unit)) {
-      out += put_utf8(0x10000 + ((char32_t{high_} - 0xD800) << 10) + (unit - 0xDC00), out);
+      out += put_utf8(joined_surrogates(high_, unit), out);
       high_ = 0;
       continue;
     }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/testing/text_diff.h"
 #include "tests/testing/transcript.h"
 
 namespace bmi::harness {
@@ -53,7 +54,8 @@ TEST(FixtureGave, NamesThePassAndItsAnswersWhereTheOutputDiffers) {
   wrong[wrong.find("9.00")] = '8';
   const std::string message =
       fixture_gave({"two passes", input, output, 0, ""}, {wrong, 0, ""}).message();
-  EXPECT_TRUE(message.starts_with("standard output differs in " + second_pass + ": ")) << message;
+  EXPECT_EQ(message,
+            "standard output differs in " + second_pass + ": " + first_difference(wrong, output));
 }
 
 }  // namespace
