@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "console/byte_stream.h"
@@ -28,9 +29,10 @@ inline constexpr failure_info failure_table[] = {
 constexpr const failure_info& info(failure_kind kind) {
   return failure_table[static_cast<std::size_t>(kind)];
 }
-static_assert(std::ranges::all_of(failure_table, [](const failure_info& row) {
-  return &info(row.kind) == &row;  // the table is in the enum's order
-}));
+static_assert(std::all_of(std::begin(failure_table), std::end(failure_table),
+                          [](const failure_info& row) {
+                            return &info(row.kind) == &row;  // the table is in the enum's order
+                          }));
 
 // Sends out what the dialogue wrote through console, then one line naming the failure and
 // explaining it to the error stream of streams, and gives the failure's exit status. Output

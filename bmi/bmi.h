@@ -92,8 +92,8 @@ struct report_t {
 
 static_assert(std::numeric_limits<double>::is_iec559, "bmi needs IEEE 754 doubles");
 static_assert(FLT_EVAL_METHOD == 0,
-              "this compiler evaluates doubles in a wider format (the x87 unit of 32-bit x86), "
-              "which rounds twice and can move an index across a category limit: compile with "
-              "SSE2 arithmetic (-msse2 -mfpmath=sse), as CMakeLists.txt does for 32-bit x86");
+              "this compiler evaluates doubles in a wider format, which rounds twice and can move "
+              "an index across a category limit: have it round each operation to a double (on "
+              "32-bit x86, SSE2 arithmetic, -msse2 -mfpmath=sse, as CMakeLists.txt does there)");
 
 }  // namespace bmi

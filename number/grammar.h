@@ -5,7 +5,7 @@
 // take_character().
 #pragma once
 
-#include <algorithm>  // std::ranges::none_of
+#include <algorithm>  // std::none_of
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -241,8 +241,8 @@ inline constexpr auto digit_reaches = [] {
   }
   return reach;
 }();
-static_assert(std::ranges::none_of(digit_reaches,
-                                   [](digit_reach r) { return r.with_digit && r.without_digit; }),
+static_assert(std::none_of(digit_reaches.begin(), digit_reaches.end(),
+                           [](digit_reach r) { return r.with_digit && r.without_digit; }),
               "a state must tell whether a digit came before it");
 
 // Whether the bytes that led to a state hold a digit.

@@ -1,9 +1,14 @@
 // The one rounding from kept digits to a double: exact arithmetic where both operands are exact,
-// std::from_chars on a short text otherwise.
+// fast_float on a short text otherwise. fast_float, not the standard library's from_chars, so
+// that one conversion decides every last bit whichever standard library the build has (libc++
+// before LLVM 20 has no from_chars for a double at all).
 #include "number/kept_decimal.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
-#include <charconv>  // std::from_chars, std::to_chars: correctly rounded, locale-free
+#include <cassert>
+#include <charconv>  // std::to_chars of integers: locale-free
 #include <limits>
 
 namespace bmi {
@@ -43,7 +48,7 @@ namespace {
 
 constexpr std::uint64_t largest_exact_integer = std::uint64_t{1} << 53;
 
-// The text given to from_chars: the leading digits, the rest, a final 1 for the dropped ones,
+// The text given to fast_float: the leading digits, the rest, a final 1 for the dropped ones,
 // then e and a signed 64-bit exponent.
 constexpr std::size_t longest_text =
     kept_digits + 1 + 1 + std::numeric_limits<std::int64_t>::digits10 + 2;
@@ -76,9 +81,10 @@ double to_double(const kept_decimal& digits) {
   *end++ = 'e';
   end = std::to_chars(end, text.data() + text.size(), scale - (digits.dropped ? 1 : 0)).ptr;
   double value = 0;
-  if (std::from_chars(text.data(), end, value).ec == std::errc::result_out_of_range) {
-    return point > 0 ? inf : 0;  // from_chars leaves value alone out of range
-  }
+  // Beyond a double's range it gives infinity or zero, whether or not its version also reports
+  // the range.
+  [[maybe_unused]] const auto read = fast_float::from_chars(text.data(), end, value);
+  assert(read.ptr == end);
   return value;
 }
 

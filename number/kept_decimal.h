@@ -40,7 +40,7 @@ struct kept_decimal {
 
   // A value 0.d1 d2 ... * 10^p with p above infinite_from_point is beyond the largest double
   // (1.8 * 10^308), and with p below zero_below_point under half the smallest (4.9 * 10^-324):
-  // far enough out that std::from_chars decides every case in between.
+  // far enough out that fast_float decides every case in between.
   static constexpr std::int64_t infinite_from_point = 310;
   static constexpr std::int64_t zero_below_point = -330;
   // Where the exponent saturates: the point moves by one place a digit, so no line shorter than

@@ -129,6 +129,72 @@ TEST(ParseNumber, Accepts) {
   EXPECT_TRUE(std::isnan(parse_number("-NaN").value_or(0)));
 }
 
+// Hard cases whose doubles were worked out in exact rational arithmetic, each written as its
+// significand and power of two: nothing here comes from a conversion library.
+TEST(ParseNumber, HardCasesToTheLastBit) {
+  // 2^1024 - 2^970, halfway between the largest double and 2^1024, exactly.
+  const std::string halfway_to_overflow =
+      "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649017"
+      "977587207096330286416692887910946555547851940402630657488671505820681908902000708383676273"
+      "854845817711531764475730270069855571366959622842914819860834936475292719074168444365510704"
+      "342711559699508093042880177904174497792";
+  const std::pair<std::string, double> cases[] = {
+      // Paxson's hardest cases for 53 bits: each a hair from a halfway point, above or below.
+      {"5e-20", std::ldexp(2076918743413931, -115)},
+      {"67e+14", std::ldexp(408935546875, 14)},
+      {"985e+15", std::ldexp(30059814453125, 15)},
+      {"7693e-42", std::ldexp(5894744097940641, -179)},
+      {"55895e-16", std::ldexp(6919465849585633, -90)},
+      {"996622e-44", std::ldexp(7636593854644219, -179)},
+      {"7038531e-32", std::ldexp(22841339, -108)},
+      {"60419369e-46", std::ldexp(17246681, -151)},
+      {"702990899e-20", std::ldexp(32419733, -62)},
+      {"6930161142e-48", std::ldexp(19782113, -151)},
+      {"25933168707e+13", std::ldexp(28791601, 53)},
+      {"596428896559e+20", std::ldexp(24667721, 81)},
+      {"3e-23", std::ldexp(5104235503814077, -127)},
+      {"57e+18", std::ldexp(217437744140625, 18)},
+      {"789e-35", std::ldexp(1441405989817603, -157)},
+      {"2539e-18", std::ldexp(6437129747958949, -101)},
+      {"76173e+28", std::ldexp(5285563653423253, 57)},
+      {"887745e-11", std::ldexp(5240321541668891, -69)},
+      {"5382571e-37", std::ldexp(6145809632460809, -153)},
+      {"82381273e-35", std::ldexp(17109921, -114)},
+      {"750486563e-38", std::ldexp(19951355, -121)},
+      {"3752432815e-39", std::ldexp(19951355, -122)},
+      {"75224575729e-45", std::ldexp(26211939, -138)},
+      {"459926601011e+15", std::ldexp(24932671, 64)},
+      // About the smallest normal double, 2^-1022, and the subnormals below it.
+      {"2.2250738585072014e-308", std::ldexp(1, -1022)},
+      {"2.2250738585072012e-308", std::ldexp(1, -1022)},
+      {"2.2250738585072011e-308", std::ldexp(4503599627370495, -1074)},
+      {"2.225073858507201e-308", std::ldexp(4503599627370495, -1074)},
+      {"9.109876543210987e-324", std::ldexp(1, -1073)},
+      {"7.4109846876186982e-324", std::ldexp(1, -1073)},
+      {"4.9406564584124654e-324", std::ldexp(1, -1074)},
+      {"2.4703282292062328e-324", std::ldexp(1, -1074)},
+      {"2.4703282292062327e-324", 0},
+      // About the largest double: below and above its halfway point to 2^1024, and at it.
+      {"1.7976931348623157e308", std::ldexp(9007199254740991, 971)},
+      {"1.7976931348623158e308", std::ldexp(9007199254740991, 971)},
+      {"1.7976931348623159e308", inf},
+      {halfway_to_overflow.substr(0, 308) + "1", std::ldexp(9007199254740991, 971)},
+      {halfway_to_overflow, inf},  // a tie, to the even significand: 2^1024
+      // Ties between integers beyond 2^53, one a hair above its tie, and other classic traps.
+      {"9007199254740993", std::ldexp(1, 53)},
+      {"9007199254740995", std::ldexp(2251799813685249, 2)},
+      {"9007199254740993.0000000000000000000000001", std::ldexp(4503599627370497, 1)},
+      {"8.98846567431158e307", std::ldexp(1, 1023)},
+      {"1e23", std::ldexp(2980232238769531, 25)},
+      {"8.589973e9", std::ldexp(1073746625, 3)},
+  };
+  for (const auto& [text, value] : cases) {
+    SCOPED_TRACE(std::string_view{text}.substr(0, 100));
+    EXPECT_TRUE(number_is(parse_number(text), value));
+    EXPECT_TRUE(number_is(reference::number(text), value));  // the reference, checked in turn
+  }
+}
+
 TEST(ParseNumber, Rejects) {
   const std::string cases[] = {
       // Nothing, or nothing but white space.
@@ -323,10 +389,10 @@ TEST(ParseNumber, ADroppedDigitCountsWhereverItStands) {
 
 // Every text of the usual form, up to eight bytes: up to seven digits with the point at any
 // place or none, and eight digits; about 199 million. The short reader takes each and gives
-// what std::from_chars gives. Under an emulator, every 997th number of digits.
-TEST(ParseShortDecimal, TakesEveryFormOfUpToEightBytesAsFromCharsReadsIt) {
+// what the C library's strtod gives. Under an emulator, every 997th number of digits.
+TEST(ParseShortDecimal, TakesEveryFormOfUpToEightBytesAsStrtodReadsIt) {
   const int stride = harness::emulator().empty() ? 1 : 997;
-  std::array<char, max_short_length> text{};
+  std::array<char, max_short_length + 1> text{};  // and strtod's terminator
   for (int count = 1; count <= static_cast<int>(max_short_length); ++count) {
     int limit = 1;
     for (int i = 0; i < count; ++i) limit *= 10;
@@ -340,11 +406,12 @@ TEST(ParseShortDecimal, TakesEveryFormOfUpToEightBytesAsFromCharsReadsIt) {
           rest %= power;
         }
         if (point == count) text[size++] = '.';
+        text[size] = '\0';
         const std::string_view line{text.data(), size};
-        double expected = 0;
-        const auto [end, error] = std::from_chars(line.data(), line.data() + size, expected);
+        char* end = nullptr;
+        const double expected = std::strtod(text.data(), &end);
         const auto value = parse_short_decimal(line);
-        if (end != line.data() + size || error != std::errc{} || !number_is(value, expected)) {
+        if (end != text.data() + size || !number_is(value, expected)) {
           FAIL() << line << ": " << testing::PrintToString(value) << " instead of " << expected;
         }
       }

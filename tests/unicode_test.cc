@@ -46,12 +46,13 @@ std::u32string in_script(std::string_view ascii, char32_t zero) {
 TEST(UnicodeTables, AreUnicode15s) {
   EXPECT_EQ(unicode::version, "15.0.0");
   EXPECT_EQ(zeros().size(), 68U);
-  EXPECT_TRUE(std::ranges::equal(unicode::digit_zeros, zeros()));
+  EXPECT_TRUE(std::equal(unicode::digit_zeros.begin(), unicode::digit_zeros.end(), zeros().begin(),
+                         zeros().end()));
   // Zeros as Unicode's code charts show them: ASCII, Arabic-Indic, Extended Arabic-Indic,
   // Devanagari, fullwidth, the first mathematical run, Adlam, and the last, segmented digits.
   for (const char32_t zero : {U'0', U'\u0660', U'\u06F0', U'\u0966', U'\uFF10', U'\U0001D7CE',
                               U'\U0001E950', U'\U0001FBF0'}) {
-    EXPECT_TRUE(std::ranges::binary_search(zeros(), zero))
+    EXPECT_TRUE(std::binary_search(zeros().begin(), zeros().end(), zero))
         << std::hex << static_cast<std::uint32_t>(zero);
   }
 }
@@ -383,7 +384,7 @@ TEST(UnicodeNumber, MatchesTheReferenceOnRandomTexts) {
                               ? (random.below(2) ? U'\u0660' : U'\u06F0')
                               : zeros()[static_cast<std::size_t>(random.below(zeros().size()))];
     std::u32string text = in_script(ascii, zero);
-    if (random.below(3) == 0) std::ranges::replace(text, U'.', U'\u066B');
+    if (random.below(3) == 0) std::replace(text.begin(), text.end(), U'.', U'\u066B');
     if (random.below(4) == 0)
       text.insert(0, 1,
                   white_space()[static_cast<std::size_t>(random.below(white_space().size()))]);

@@ -27,7 +27,8 @@ std::vector<fixture> all_fixtures() {
                         failed ? read_file(name + ".err") : ""});
   }
   if (fixtures.empty()) throw std::runtime_error{"no fixtures in " + fs::current_path().string()};
-  std::ranges::sort(fixtures, {}, &fixture::name);
+  std::sort(fixtures.begin(), fixtures.end(),
+            [](const fixture& a, const fixture& b) { return a.name < b.name; });
   return fixtures;
 }
 

@@ -1,9 +1,8 @@
-// The grammar as a regular expression; conversions by the libraries, in the C locale.
+// The grammar as a regular expression; conversions by the C library, in the C locale.
 #include "tests/testing/reference.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -89,22 +88,10 @@ std::optional<std::string> number_text(std::string_view line) {
 
 }  // namespace
 
-std::optional<double> c_library_number(std::string_view line) {
-  const auto text = number_text(line);
-  if (!text) return std::nullopt;
-  return std::strtod(text->c_str(), nullptr);
-}
-
 std::optional<double> number(std::string_view line) {
   const auto text = number_text(line);
   if (!text) return std::nullopt;
-  const bool negative = text->starts_with('-');
-  const char* first = text->data() + (negative || text->starts_with('+') ? 1 : 0);
-  double value = 0;
-  const auto [end, error] = std::from_chars(first, text->data() + text->size(), value);
-  if (end != text->data() + text->size()) return std::nullopt;  // never: the grammar holds
-  if (error == std::errc::result_out_of_range) value = std::fabs(std::strtod(first, nullptr));
-  return negative ? -value : value;
+  return std::strtod(text->c_str(), nullptr);
 }
 
 std::string two_decimals(double value) {

@@ -1,6 +1,6 @@
 // Independent references that the program is checked against: a regular expression for the
-// number grammar, Unicode's data as ICU has it (unicode_reference.h), and the standard and C
-// libraries (from_chars, strtod, printf) for conversions.
+// number grammar, Unicode's data as ICU has it (unicode_reference.h), and the C library
+// (strtod, printf) for conversions.
 #pragma once
 
 #include <optional>
@@ -13,15 +13,11 @@ namespace bmi::reference {
 // patterns first, then checked for overlong forms, surrogates and the range.
 std::optional<std::u32string> decode_utf8(std::string_view line);
 
-// The number a line holds, by a regular expression, then std::from_chars on the whole text
-// without underscores (the same on every platform), or the C library's infinity or zero
-// beyond the range of a double. Digits of another script and white space beyond ASCII are
-// read as their ASCII counterparts first, where all digits are of one script.
+// The number a line holds, by a regular expression, then the C library's strtod on the whole
+// text without underscores: its own code (glibc's, or mingw-w64's), nothing of the program's
+// converter. Digits of another script and white space beyond ASCII are read as their ASCII
+// counterparts first, where all digits are of one script.
 std::optional<double> number(std::string_view line);
-
-// The same by the C library's strtod alone: correctly rounded in glibc, not in every C library
-// (mingw-w64's rounds some long subnormal ties wrongly).
-std::optional<double> c_library_number(std::string_view line);
 
 // printf's "%.2f", with an unsigned "nan".
 std::string two_decimals(double value);
