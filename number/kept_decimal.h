@@ -22,16 +22,18 @@ extern const std::array<double, largest_exact_power + 1> exact_powers;
 
 // A decimal number's significant digits, from its first nonzero one, and its exponent, in a
 // fixed amount of memory however many digits either has. Its value is
-// 0.d1 d2 d3 ... * 10^(point + exponent). All zero before the first digit.
+// 0.d1 d2 d3 ... * 10^(point + exponent).
 struct kept_decimal {
-  std::size_t count;      // digits kept, at most kept_digits
-  std::int64_t point;     // where the point stands, in digits after the first one's place
-  std::uint64_t leading;  // the first uint64_digits of them, as an integer
-  bool dropped;           // a nonzero digit came after kept_digits of them and was left out
-  bool exponent_negative;
-  std::int64_t exponent;  // as written, without its sign, saturated at exponent_limit
-  // The others, as text: [0, count - uint64_digits).
-  std::array<char, kept_digits - uint64_digits> rest;
+  std::size_t count = 0;      // digits kept, at most kept_digits
+  std::int64_t point = 0;     // where the point stands, in digits after the first one's place
+  std::uint64_t leading = 0;  // the first uint64_digits of them, as an integer
+  bool dropped = false;       // a nonzero digit came after kept_digits of them and was left out
+  bool exponent_negative = false;
+  std::int64_t exponent = 0;  // as written, without its sign, saturated at exponent_limit
+  // The others, as text: [0, count - uint64_digits). Left as the memory holds it, for it is
+  // large and every number is read with a scanner made for it: only what add() wrote is read,
+  // and unsigned, so that even a copy of what was never written is well defined.
+  std::array<unsigned char, kept_digits - uint64_digits> rest;
 
   // The next digit ('0' to '9') of the number, before or after the point.
   void add(char digit, bool in_fraction);
@@ -47,12 +49,6 @@ struct kept_decimal {
   // longest_line bytes (72 petabytes) moves a saturated exponent back into a double's range.
   static constexpr std::int64_t exponent_limit = 100'000'000'000'000'000;  // 10^17
   static constexpr std::int64_t longest_line = std::int64_t{1} << 56;
-
- private:
-  // Only the number scanner makes one, all zero as it begins: the members have no initializers of
-  // their own, so that a scanner can be held unbegun.
-  kept_decimal() = default;
-  friend class number_scanner;
 };
 static_assert(kept_decimal::exponent_limit - kept_decimal::longest_line >
               kept_decimal::infinite_from_point);

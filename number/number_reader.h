@@ -5,7 +5,6 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <type_traits>
 
 #include "number/number_scanner.h"
 #include "number/short_decimal.h"
@@ -35,7 +34,6 @@ class number_reader {
       const std::size_t taken = short_.take(piece);
       if (taken == piece.size()) return;
       scanning_ = true;
-      scanner_ = number_scanner::begun();
       std::array<char, max_short_length> room;
       scanner_.feed(short_.taken(room));
       piece.remove_prefix(taken);
@@ -50,9 +48,7 @@ class number_reader {
  private:
   short_decimal_reader short_;
   bool scanning_ = false;  // from the first byte that the short form does not take
-  // Begun then, and only then: begun with every reader, a pass took 20 instructions more.
   number_scanner scanner_;
-  static_assert(std::is_trivial_v<number_scanner>);  // so held unbegun at no cost
 };
 
 }  // namespace bmi

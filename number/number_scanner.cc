@@ -69,10 +69,9 @@ void number_scanner::take_character(char32_t c) {
     taken = step(' ', byte_class::white_space);
   } else if (c == arabic_decimal_separator) {
     // Before any digit, it binds those that follow to the Arabic digits.
-    if (digit_zero_ == 0) digit_zero_ = arabic_decimal_separator;
-    taken =
-        (digit_zero_ == arabic_decimal_separator || has_arabic_decimal_separator(digit_zero_)) &&
-        step('.', byte_class::point);
+    if (!digit_zero_) arabic_point_first_ = true;
+    taken = (!digit_zero_ || has_arabic_decimal_separator(*digit_zero_)) &&
+            step('.', byte_class::point);
   } else if (const auto zero = digit_zero(c)) {
     // Handed on as its ASCII digit, so that the value is that of the same number in ASCII.
     taken = same_numbering_system(*zero) &&
@@ -82,11 +81,11 @@ void number_scanner::take_character(char32_t c) {
 }
 
 bool number_scanner::same_numbering_system(char32_t zero) {
-  if (digit_zero_ == 0 ||
-      (digit_zero_ == arabic_decimal_separator && has_arabic_decimal_separator(zero))) {
+  if (!digit_zero_) {
+    if (arabic_point_first_ && !has_arabic_decimal_separator(zero)) return false;
     digit_zero_ = zero;
   }
-  return digit_zero_ == zero;
+  return *digit_zero_ == zero;
 }
 
 std::optional<double> number_scanner::finish() const {

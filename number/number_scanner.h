@@ -13,14 +13,9 @@ namespace bmi {
 
 // Reads one number from the bytes of a line, given piece by piece as they arrive, by the grammar
 // that number_reader.h states: its tables (grammar.h) run over ASCII, and the long way beyond it.
-//
-// A scanner begins with begun(), to read a line. It has no initializers of its own, so that a
-// number_reader can hold one unbegun, and begin it only for the rare line that the usual short
-// form does not read; no one else can make one but by begun().
+// A new scanner is before the line's first byte.
 class number_scanner {
  public:
-  static number_scanner begun() { return number_scanner{}; }
-
   // The line's next bytes.
   void feed(std::string_view bytes);
   // Whether more bytes could change anything: false once the line is known not to be a number.
@@ -37,20 +32,17 @@ class number_scanner {
   // Whether a digit of the run that starts at zero may follow the digits so far.
   bool same_numbering_system(char32_t zero);
 
-  // All zero at the start: scan_state::before, no sign, no digit.
-  scan_state state_;
-  bool negative_;
+  scan_state state_ = scan_state::before;
+  bool negative_ = false;
   // Beyond ASCII, from the first byte that ASCII alone does not take to the end of the line.
-  scan_state held_state_;  // the scan's state while state_ is beyond_ascii
+  scan_state held_state_ = scan_state::before;  // the scan's state while state_ is beyond_ascii
   utf8_decoder decoder_;
-  // The zero of the digits' numbering system; before any digit, 0, or arabic_decimal_separator
-  // after that point, which only Arabic-Indic or Extended Arabic-Indic digits may follow.
-  char32_t digit_zero_;
+  // The zero of the digits' numbering system, once a digit has come.
+  std::optional<char32_t> digit_zero_;
+  // The Arabic decimal separator came before any digit: only Arabic-Indic or Extended
+  // Arabic-Indic digits may follow it.
+  bool arabic_point_first_ = false;
   kept_decimal digits_;  // and the exponent
-
-  number_scanner() = default;  // all zero where value-initialized, as begun() does
-  friend class number_reader;
 };
-static_assert(scan_state::before == scan_state{});
 
 }  // namespace bmi

@@ -35,11 +35,17 @@ using harness::parse_number;
 using harness::parse_short_decimal;
 using harness::scan;
 
-// The parts that begin only as zeros cannot be made otherwise: a scanner, the digits it keeps and
-// its decoder, declared and left as they are, would read what the memory held.
-static_assert(!std::is_default_constructible_v<number_scanner>);
-static_assert(!std::is_default_constructible_v<kept_decimal>);
-static_assert(!std::is_default_constructible_v<utf8_decoder>);
+// A scanner, the digits it keeps and its decoder stand before a line's first byte as they are
+// made, and so does a reader copied before its scanner began.
+TEST(NumberParts, BeginBeforeTheFirstByte) {
+  EXPECT_EQ(number_scanner{}.finish(), std::nullopt);  // an empty line is no number
+  EXPECT_TRUE(number_is(to_double(kept_decimal{}), 0));
+  EXPECT_FALSE(utf8_decoder{}.in_character());
+  number_reader fresh;  // not const: as the dialogue makes one, without an initializer
+  number_reader copy = fresh;
+  copy.feed("+1.8e2");
+  EXPECT_TRUE(number_is(copy.finish(), 180));
+}
 
 // The comparison that every conversion test rests on: bit for bit, but any NaN is a NaN.
 TEST(SameNumber, TellsZerosApartAndTakesAnyNaN) {

@@ -73,7 +73,7 @@ TEST(UnicodeCharacters, EveryCodePointIsWhatTheDataSays) {
 
 // The decoder's characters for a whole line, or nothing where it finds the line ill-formed.
 std::optional<std::u32string> decode(std::string_view line) {
-  auto decoder = utf8_decoder::begun();
+  utf8_decoder decoder;
   std::u32string characters;
   for (const char c : line) {
     if (const auto character = decoder.take(static_cast<unsigned char>(c))) {

@@ -1,6 +1,5 @@
 // Strict UTF-8, a byte at a time: only the well-formed sequences of the Unicode Standard's
 // Table 3-7, so no overlong form, surrogate, code beyond U+10FFFF or cut sequence passes.
-// A decoder begins with begun().
 #pragma once
 
 #include <array>
@@ -12,9 +11,6 @@ namespace bmi {
 
 class utf8_decoder {
  public:
-  // A decoder before its first byte.
-  static constexpr utf8_decoder begun() { return utf8_decoder{}; }
-
   // What a byte that cannot stand where it stands decodes to: beyond every character, so no
   // table holds it.
   static constexpr char32_t invalid = 0x110000;
@@ -68,15 +64,10 @@ class utf8_decoder {
     return invalid;  // C0, C1, F5 to FF, or a continuation byte with no lead
   }
 
-  // Only begun() makes a decoder, all zero, and the number scanner holds one that it begins with
-  // itself: the members have no initializers of their own, so that a scanner can be held unbegun.
-  utf8_decoder() = default;
-  friend class number_scanner;
-
-  // All zero before the first byte; low_ and high_ are set by begin().
-  char32_t character_;
-  int following_;
-  unsigned char low_, high_;
+  // low_ and high_ are set by begin().
+  char32_t character_ = 0;
+  int following_ = 0;
+  unsigned char low_ = 0, high_ = 0;
 };
 
 // The well-formed character that bytes begin with, and its length in bytes. Where they begin with
@@ -87,7 +78,7 @@ struct leading_character {
   std::size_t length;
 };
 constexpr leading_character first_character(std::string_view bytes) {
-  auto decoder = utf8_decoder::begun();
+  utf8_decoder decoder;
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     if (const auto c = decoder.take(static_cast<unsigned char>(bytes[at]))) {
       return {*c, *c == utf8_decoder::invalid ? std::size_t{1} : at + 1};

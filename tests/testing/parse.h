@@ -22,7 +22,7 @@ inline std::optional<double> parse_number(std::string_view line) {
 
 // The line's number by the scanner alone, past the short form: the line fed in the pieces given.
 inline std::optional<double> scan(std::span<const std::string_view> pieces) {
-  auto scanner = number_scanner::begun();
+  number_scanner scanner;
   for (const auto piece : pieces) scanner.feed(piece);
   return scanner.finish();
 }
