@@ -24,7 +24,7 @@ constexpr std::size_t most_pass_bytes = height_prompt.size() + weight_prompt.siz
 static_assert(most_pass_bytes <= console::buffer_size);
 
 // The readers of one pass are inline: not dead words in an unnamed namespace, but what makes
-// g++ inline them into the loop (about 180 instructions a pass fewer, by callgrind).
+// g++ inline them into the loop (CONTRIBUTING.md measures it).
 
 // Starts the line of an answer, or fails naming what was asked for where the input ended.
 inline void begin_answer(console& console, std::string_view asked_for) {
@@ -33,39 +33,37 @@ inline void begin_answer(console& console, std::string_view asked_for) {
   }
 }
 
-// Whether the answer to the repeat question is n or N alone; the rest of a longer answer is
-// left for next_line() to skip.
+// Whether the answer to the repeat question is the line n or N. The line is read to its end
+// before anything more is written: at a terminal that hands on every key, the next prompt would
+// otherwise stand inside the answer still being typed.
 inline bool answer_is_no(console& console) {
   begin_answer(console, "answer to the repeat question");
-  const std::string_view answer = console.read_more();
-  const bool no = answer == "n" || answer == "N";  // before another read ends the view
-  // One byte of a line not over yet is the whole answer only if no more come; the line is read
-  // no further than that.
-  if (answer.size() == 1 && !console.line_over() && !console.read_more().empty()) return false;
-  return no;
+  std::size_t length = 0;
+  char first = 0;
+  do {
+    const std::string_view piece = console.read_more();
+    if (length == 0 && !piece.empty()) first = piece.front();
+    length += piece.size();
+  } while (!console.line_over());
+  return length == 1 && (first == 'n' || first == 'N');
 }
 
 // The rest of a number's line, once its first piece, fed to reader, did not settle it: the line
-// goes on, or holds no number, or a terminal may have cut it. Not inline: inlined, it cost the
-// usual pass about 100 instructions more.
+// goes on, or holds no number, or may have been cut where it was typed. Not inline: inlined, it
+// slowed the usual pass.
 double read_on(console& console, std::string_view asked_for, number_reader& reader,
                std::string_view first_piece) {
   line_quote quote;
   quote.add(first_piece);
-  // Read on while the number or its quote want more bytes, or while a terminal that cuts lines
-  // may yet show that it cut this one; never once that is shown. And no piece is asked for once
-  // none is wanted: at a terminal that hands on every key, the next may never come.
-  const auto wants_more = [&] {
-    return !console.line_cut_by_terminal() &&
-           (reader.wants_more() || quote.wants_more() || console.terminal_line_limit());
-  };
-  for (std::string_view piece; wants_more() && !(piece = console.read_more()).empty();) {
+  // No piece is asked for once none is wanted: at a terminal that hands on every key, the next
+  // may never come.
+  while (!console.line_over() && (reader.wants_more() || quote.wants_more())) {
+    const std::string_view piece = console.read_more();
     if (reader.wants_more()) reader.feed(piece);
     if (quote.wants_more()) quote.add(piece);
   }
-  if (console.line_cut_by_terminal()) {
-    throw failure{failure_kind::not_a_number,
-                  cut_by_terminal_detail(asked_for, *console.terminal_line_limit())};
+  if (console.line_cut()) {
+    throw failure{failure_kind::not_a_number, cut_line_detail(asked_for, *console.line_limit())};
   }
   if (const auto number = reader.finish()) return *number;
   throw failure{failure_kind::not_a_number,
@@ -80,11 +78,11 @@ inline double read_number(console& console, std::string_view prompt, std::string
   begin_answer(console, asked_for);
   const std::string_view piece = console.read_more();
   // Made once the piece is at hand, so that no call comes between it and its first bytes and
-  // g++ knows its state: made first, a pass took 47 instructions more.
+  // g++ knows its state.
   number_reader reader;
   reader.feed(piece);
-  // The usual line: whole in one piece, from a pipe, a file or a terminal that cuts nothing.
-  if (console.line_over() && !console.terminal_line_limit()) {
+  // The usual line: whole in one piece.
+  if (console.line_settled()) {
     if (const auto number = reader.finish()) return *number;
   }
   return read_on(console, asked_for, reader, piece);

@@ -46,7 +46,7 @@ failure_detail not_a_number_detail(std::string_view asked_for, std::string_view 
   return text;
 }
 
-failure_detail cut_by_terminal_detail(std::string_view asked_for, std::size_t limit) {
+failure_detail cut_line_detail(std::string_view asked_for, std::size_t limit) {
   std::array<char, std::numeric_limits<std::size_t>::digits10 + 1> digits;
   const std::string_view bytes{
       digits.data(),

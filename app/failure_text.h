@@ -23,6 +23,6 @@ failure_detail not_a_number_detail(std::string_view asked_for, std::string_view 
 
 // "<asked_for> of <limit> bytes or more is cut: a terminal keeps at most <limit> bytes of a line;
 // pipe long answers in".
-failure_detail cut_by_terminal_detail(std::string_view asked_for, std::size_t limit);
+failure_detail cut_line_detail(std::string_view asked_for, std::size_t limit);
 
 }  // namespace bmi

@@ -36,7 +36,7 @@ int report_failure(const failure& failure, console& console, byte_stream& stream
   fixed_text<longest_report> line;
   // On a screen, a report starts a line of its own, not after a prompt that waits there.
   if (!console.cursor_at_line_start() && streams.output_and_errors_are_terminals()) {
-    line.append(console.line_end());
+    line.append(console.written_line_end());
   }
   line.append(report_start);
   line.append(what.name);
@@ -48,7 +48,7 @@ int report_failure(const failure& failure, console& console, byte_stream& stream
     line.append(separator);
     line.append(reported.detail());
   }
-  line.append(console.line_end());
+  line.append(console.written_line_end());
   streams.write_errors(line);
   return what.exit_status;
 }

@@ -15,7 +15,7 @@ console::console(byte_stream& stream, std::string_view line_end)
 }
 
 bool console::next_line_slowly() {
-  while (line_ == line_state::in_line) read_more();
+  while (line_ == line_state::in_line) take_more();  // the rest of the line, cut or not
   if (next_ == filled_ && !ended_) fill();
   if (next_ == filled_) {
     line_ = line_state::after_end_of_input;
@@ -24,38 +24,41 @@ bool console::next_line_slowly() {
   if (is_end_of_input_mark()) return false;
   line_ = line_state::in_line;
   line_length_ = 0;
+  line_cut_ = false;
   return true;
 }
 
 // The line's end is not at hand.
-std::string_view console::read_more_slowly() {
+std::string_view console::take_more_slowly() {
   for (;;) {
     const std::string_view bytes = unread();
-    if (ended_) {
+    if (ended_) {  // a carriage return kept back is the line's, for no line feed came
       next_ = filled_;
       line_ = line_state::after_end_of_input;
-      line_length_ += bytes.size();
+      count_given(bytes.size());
       return bytes;
     }
     // A carriage return at the end may belong to a line end still to come: keep it back.
     const std::size_t ready = bytes.size() - (bytes.ends_with('\r') ? 1 : 0);
     if (ready > 0) {
       next_ += ready;
-      line_length_ += ready;
+      count_given(ready);
       return bytes.substr(0, ready);
     }
     fill();
-    if (const char* line_feed = line_end_at_hand()) return end_line_at(line_feed);
+    if (const char* line_feed = find_line_feed()) return take_to(line_feed);
   }
 }
 
-// A line of Ctrl-Z alone ends the input, where the stream marks it so.
+// A line of Ctrl-Z alone ends the input, where the stream marks it so: the mark is taken, and
+// nothing after it is read.
 bool console::is_end_of_input_mark() {
   if (!ctrl_z_ends_input_ || *next_ != '\x1a') return false;
-  while (filled_ - next_ < 3 && !ended_ && line_end_at_hand() == nullptr) fill();
+  while (filled_ - next_ < 3 && !ended_ && find_line_feed() == nullptr) fill();
   const std::string_view line = unread().substr(0, 3);
   if (line == "\x1a" || line.starts_with("\x1a\n") || line == "\x1a\r\n") {
     ended_ = true;
+    next_ = filled_;
     line_ = line == "\x1a" ? line_state::after_end_of_input : line_state::after_line_end;
     return true;
   }
@@ -64,9 +67,10 @@ bool console::is_end_of_input_mark() {
 
 // Reads more input behind the few unread bytes kept back.
 void console::fill() {
+  // Asked before anything more goes out: input that waits now was typed before the prompt.
   const bool typed_ahead = stream_.is_terminal() && stream_.input_waiting();
-  flush();  // whoever types the next line must first see the prompt
-  cursor_.read_begins(typed_ahead);
+  flush();                           // whoever types the next line must first see the prompt
+  cursor_.read_begins(typed_ahead);  // after the flush, so that it counts the prompt as sent
   const auto kept = static_cast<std::size_t>(filled_ - next_);
   std::memmove(input_.data(), next_, kept);
   next_ = input_.data();
@@ -75,7 +79,7 @@ void console::fill() {
   ended_ = n == 0;
   filled_ += n;
   *filled_ = scan_stop;
-  terminal_line_limit_ = stream_.terminal_line_limit();  // as the terminal gave these bytes
+  line_limit_ = stream_.terminal_line_limit();  // as the terminal gave these bytes
 }
 
 void console::flush() {
@@ -88,6 +92,7 @@ void console::flush() {
 
 bool console::cursor_at_line_start() const {
   assert(out_ == output_.data());
+  // A line that ended with its line end: at a terminal, the Enter that ended it moved the cursor.
   return cursor_.at_line_start(line_ == line_state::after_line_end);
 }
 

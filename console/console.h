@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>  // std::accumulate
 #include <optional>
 #include <string_view>
 
@@ -35,11 +36,22 @@ class console {
   bool next_line();
 
   // The next bytes of the current line, without its line end, as many as are at hand: the rest
-  // of the line whole when its line end is at hand. Empty once the line has ended. The view
-  // lasts until the next call.
+  // of the line whole when its line end is at hand. Empty once the line is over. The view lasts
+  // until the next call.
   std::string_view read_more();
-  // Whether read_more() has given the current line's last bytes.
-  bool line_over() const { return line_ != line_state::in_line; }
+  // Whether read_more() has given all that it will of the current line: its last bytes, or as
+  // many as the input keeps of a line (line_cut()).
+  bool line_over() const { return line_ != line_state::in_line || line_cut_; }
+  // Whether the line may have been cut where it was typed: read_more() has given as many of its
+  // bytes as the input keeps of a line (line_limit()), so its end may be lost, whatever the
+  // bytes say.
+  bool line_cut() const { return line_cut_; }
+  // Whether the line's bytes so far are all it has: over, and not possibly cut.
+  bool line_settled() const { return line_ != line_state::in_line && !line_cut_; }
+  // The most bytes of a line that the input keeps, as it was when the current line's last bytes
+  // were read: a terminal's, in the mode it was in then (see byte_stream); none where lines
+  // arrive whole.
+  std::optional<std::size_t> line_limit() const { return line_limit_; }
 
   // ---- Writing. Text goes out when the console waits for input, when room is made for more,
   // or on flush(); each throws failure{write_error} when output cannot be sent.
@@ -56,19 +68,11 @@ class console {
   void write_line(const std::array<std::string_view, count>& pieces);
   void write_line(std::string_view line) {
     write(line);
-    end_line();
+    write_line_end();
   }
   void flush();
-  std::string_view line_end() const { return line_end_is_crlf_ ? "\r\n" : "\n"; }
-
-  // The most bytes of a line that the input's terminal kept, in the mode it was in when input
-  // was last read (see byte_stream); none where lines arrive whole.
-  std::optional<std::size_t> terminal_line_limit() const { return terminal_line_limit_; }
-  // Whether the terminal may have cut the current line: read_more() has given as many of its
-  // bytes as the terminal keeps, so its end may be lost, whatever the bytes say.
-  bool line_cut_by_terminal() const {
-    return terminal_line_limit_ && line_length_ >= *terminal_line_limit_;
-  }
+  // The line end that lines written end with.
+  std::string_view written_line_end() const { return line_end_is_crlf_ ? "\r\n" : "\n"; }
 
   // Once everything is flushed: whether, where output goes to a terminal, its cursor stands at
   // a line start (see screen_cursor).
@@ -76,12 +80,20 @@ class console {
 
  private:
   bool next_line_slowly();
+  // The next bytes of the current line, cut or not: what read_more() gives, and what
+  // next_line() skips.
+  std::string_view take_more();
   // The line feed that ends the current line, when it is at hand.
-  const char* line_end_at_hand() const;
+  const char* find_line_feed() const;
   // The rest of the current line, which line_feed ends, and the line is over.
-  std::string_view end_line_at(const char* line_feed);
-  std::string_view read_more_slowly();
-  void end_line();
+  std::string_view take_to(const char* line_feed);
+  std::string_view take_more_slowly();
+  // The current line has given bytes more.
+  void count_given(std::size_t bytes) {
+    line_length_ += bytes;
+    line_cut_ = line_limit_ && line_length_ >= *line_limit_;
+  }
+  void write_line_end();
   std::size_t room() const {
     return static_cast<std::size_t>(output_.data() + output_.size() - out_);
   }
@@ -93,18 +105,19 @@ class console {
   bool ctrl_z_ends_input_;
   bool line_end_is_crlf_;  // or a line feed alone
   // The input, and after it a line feed that no read delivered, so that the search for a line
-  // end needs no other bound: a pass takes 32 instructions fewer than with std::memchr, whose
-  // call costs more than the few bytes of a usual line take to search.
+  // end needs no other bound: the plain loop, and faster than std::memchr's call over the few
+  // bytes of a usual line.
   static constexpr char scan_stop = '\n';
   std::array<char, buffer_size + 1> input_;
   const char* next_ = input_.data();  // the unread bytes are [next_, filled_)
   char* filled_ = input_.data();
-  bool ended_ = false;                              // the stream has no more input
-  std::optional<std::size_t> terminal_line_limit_;  // asked as each read gave its bytes
-  // Within a line, or after one, which ended with a line end or with the input.
+  bool ended_ = false;                     // the stream has no more input
+  std::optional<std::size_t> line_limit_;  // asked of the stream as each read gave its bytes
+  // Within a line, or after one, which ended with its line end or with the input.
   enum class line_state : std::uint8_t { in_line, after_line_end, after_end_of_input };
   line_state line_ = line_state::after_line_end;
   std::uint64_t line_length_ = 0;  // the bytes of the current line given, without its end
+  bool line_cut_ = false;          // line_length_ has reached line_limit_
   std::array<char, buffer_size> output_;
   char* out_ = output_.data();  // where the next byte written goes
   screen_cursor cursor_;
@@ -116,29 +129,35 @@ inline bool console::next_line() {
   if (line_ != line_state::in_line && next_ != filled_ && !ctrl_z_ends_input_) {
     line_ = line_state::in_line;
     line_length_ = 0;
+    line_cut_ = false;
     return true;
   }
   return next_line_slowly();
 }
 
 inline std::string_view console::read_more() {
+  if (line_cut_) return {};
+  return take_more();
+}
+
+inline std::string_view console::take_more() {
   if (line_ != line_state::in_line) return {};
-  if (const char* line_feed = line_end_at_hand()) return end_line_at(line_feed);
-  return read_more_slowly();
+  if (const char* line_feed = find_line_feed()) return take_to(line_feed);
+  return take_more_slowly();
 }
 
-inline const char* console::line_end_at_hand() const {
+inline const char* console::find_line_feed() const {
   const char* at = next_;
-  while (*at != '\n') ++at;  // the scan stop after the input stops it at the latest
-  return at == filled_ ? nullptr : at;
+  while (*at != scan_stop) ++at;
+  return at == filled_ ? nullptr : at;  // the scan stop after the input, or a line feed of it
 }
 
-inline std::string_view console::end_line_at(const char* line_feed) {
+inline std::string_view console::take_to(const char* line_feed) {
   std::string_view line{next_, static_cast<std::size_t>(line_feed - next_)};
   if (line.ends_with('\r')) line.remove_suffix(1);
   next_ = line_feed + 1;
   line_ = line_state::after_line_end;
-  line_length_ += line.size();
+  count_given(line.size());
   return line;
 }
 
@@ -154,15 +173,18 @@ inline void console::write(std::string_view text) {
 
 template <std::size_t count>
 void console::write_line(const std::array<std::string_view, count>& pieces) {
+  assert(std::accumulate(pieces.begin(), pieces.end(), std::size_t{0},
+                         [](std::size_t bytes, std::string_view piece) {
+                           return bytes + piece.size();
+                         }) <= room());
   // A local cursor: a member one would be reloaded after every byte stored through it.
   char* out = out_;
   for (const auto piece : pieces) out = copy_text(piece, out);
   out_ = out;
-  assert(out <= output_.data() + output_.size());
-  end_line();
+  write_line_end();
 }
 
-inline void console::end_line() {
+inline void console::write_line_end() {
   assert(room() >= (line_end_is_crlf_ ? 2 : 1));
   char* out = out_;
   if (line_end_is_crlf_) *out++ = '\r';

@@ -123,19 +123,82 @@ TEST(Dialogue, ALineAsLongAsTheTerminalKeepsIsRefused) {
             "height of 10 bytes or more is cut: a terminal keeps at most 10 bytes of a line; "
             "pipe long answers in");
   EXPECT_EQ(run(memory_stream{"200\n36.0000000\n", terminal}).failed, failure_kind::not_a_number);
-  // Cut whatever its bytes, in whatever pieces they come: a number whose rest no longer parses,
-  // letters beyond what a quote holds. Letters just below the limit keep their quote.
+  // Cut in whatever pieces the bytes come, whatever they are, once the cut comes before the
+  // number and its quote are settled: a number whose rest no longer parses, letters whose quote
+  // is not full yet. Letters past what a quote holds are wrong whatever was cut: read no further,
+  // they keep their quote.
   const memory_reads in_pieces{.most = 7, .terminal = true, .terminal_line_limit = 50};
-  for (const std::string& line : {"1" + std::string(48, '0') + "_", std::string(50, 'x')}) {
+  const memory_reads small_pieces{.most = 7, .terminal = true, .terminal_line_limit = 30};
+  const std::pair<std::string, memory_reads> cut_lines[] = {
+      {"1" + std::string(48, '0') + "_", in_pieces},
+      {std::string(30, 'x'), small_pieces},
+  };
+  for (const auto& [line, reads] : cut_lines) {
     SCOPED_TRACE(line);
-    const outcome line_cut = run(memory_stream{line + "\n36\nn\n", in_pieces});
+    const outcome line_cut = run(memory_stream{line + "\n36\nn\n", reads});
     EXPECT_EQ(line_cut.failed, failure_kind::not_a_number);
-    EXPECT_EQ(line_cut.detail,
-              "height of 50 bytes or more is cut: a terminal keeps at most 50 bytes of a line; "
-              "pipe long answers in");
+    EXPECT_EQ(line_cut.detail, "height of " + std::to_string(*reads.terminal_line_limit) +
+                                   " bytes or more is cut: a terminal keeps at most " +
+                                   std::to_string(*reads.terminal_line_limit) +
+                                   " bytes of a line; pipe long answers in");
   }
-  EXPECT_EQ(run(memory_stream{std::string(49, 'x') + "\n36\nn\n", in_pieces}).detail,
-            "height \"" + std::string(40, 'x') + "\"... is not a number");
+  for (const std::size_t letters : {49U, 50U, 200U}) {
+    const std::string input = std::string(letters, 'x') + "\n36\nn\n";
+    EXPECT_EQ(run(memory_stream{input, in_pieces}).detail,
+              "height \"" + std::string(40, 'x') + "\"... is not a number");
+  }
+}
+
+// A line's length counts every byte it gives, a carriage return once it is the line's own and
+// never a line end's, however the reads split it; and the limit is the one that the terminal
+// had when the bytes were read, whatever its mode is later.
+TEST(Dialogue, ALineIsMeasuredAsTheTerminalKeptIt) {
+  const std::string cut_at_10 =
+      "height of 10 bytes or more is cut: a terminal keeps at most 10 bytes of a line; pipe long "
+      "answers in";
+  const std::string tiny_index =
+      harness::pass(harness::result_line("0.00", "under weight")) + std::string{harness::farewell};
+  const struct {
+    const char* name;
+    std::string input;
+    memory_reads reads;
+    std::string output;
+    std::string detail;
+  } cases[] = {
+      // Nine digits and a carriage return that no line feed follows: ten bytes, cut.
+      {"a last line ending on a carriage return",
+       "123456789\r",
+       {.terminal = true, .terminal_line_limit = 10},
+       std::string{harness::height_prompt},
+       cut_at_10},
+      {"the same in pieces",
+       "123456789\r",
+       {.most = 4, .terminal = true, .terminal_line_limit = 10},
+       std::string{harness::height_prompt},
+       cut_at_10},
+      // Eight digits, then a line end: eight bytes, read whole or split after the carriage return.
+      {"a line end read whole",
+       "20000000\r\n36\r\nn\r\n",
+       {.terminal = true, .terminal_line_limit = 9},
+       tiny_index,
+       ""},
+      {"a line end split after its carriage return",
+       "20000000\r\n36\r\nn\r\n",
+       {.cuts = {9}, .terminal = true, .terminal_line_limit = 9},
+       tiny_index,
+       ""},
+      {"the mode changed after the read",
+       "   200.000\n36\nn\n",
+       {.terminal = true, .terminal_line_limit = 10, .mode_changes_once_asked = true},
+       std::string{harness::height_prompt},
+       cut_at_10},
+  };
+  for (const auto& [name, input, reads, output, detail] : cases) {
+    SCOPED_TRACE(name);
+    const outcome run_of = run(memory_stream{input, reads});
+    EXPECT_EQ(run_of.output, output);
+    EXPECT_EQ(run_of.detail, detail);
+  }
 }
 
 // Past the limit in pieces, without a line end, the report names the terminal's limit, not

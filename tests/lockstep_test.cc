@@ -541,6 +541,38 @@ TEST(Lockstep, ALineAsLongAsTheTerminalKeepsIsRefused) {
   expect_screens(cases);
 }
 
+// At a terminal that hands on every key (stty -icanon), the answer to the repeat question is
+// read to its line end before the next prompt: typed a key at a time, yes and no stay whole on
+// their line.
+TEST(Lockstep, AnAnswerTypedKeyByKeyIsReadWholeBeforeTheNextPrompt) {
+  const std::string nine = std::string{separator} + result_line("9.00", "under weight") + "\n";
+  const auto typed = [&](std::string_view answer) {
+    std::vector<keys> session{{height_prompt, "200\n"}, {weight_prompt, "36\n"}};
+    std::string shown{repeat_prompt};
+    for (const char key : answer) {
+      session.emplace_back(shown, std::string(1, key));
+      shown += key;
+    }
+    session.emplace_back(shown, "\n");
+    session.emplace_back(height_prompt, "200\n");
+    session.emplace_back(weight_prompt, "36\n");
+    session.emplace_back(repeat_prompt, "n\n");
+    return session;
+  };
+  // Such a terminal echoes a line feed as ^J.
+  const auto screen = [&](std::string_view answer) {
+    return on_screen({height_prompt, "200^J", weight_prompt, "36^J", nine, repeat_prompt, answer,
+                      "^J", height_prompt, "200^J", weight_prompt, "36^J", nine, repeat_prompt,
+                      "n^J", farewell});
+  };
+  const screen_case cases[] = {
+      {"yes", channel::noncanonical_terminal, typed("yes"), screen("yes"), 0},
+      {"no", channel::noncanonical_terminal, typed("no"), screen("no"), 0},
+      {"N then a space", channel::noncanonical_terminal, typed("N "), screen("N "), 0},
+  };
+  expect_screens(cases);
+}
+
 // The terminal's mode is asked at each read, not once: switched to non-canonical mode between the
 // two prompts, the terminal cuts nothing, and a weight of 5,000 bytes is read whole.
 TEST(Lockstep, TheTerminalsModeIsAskedAtEachRead) {

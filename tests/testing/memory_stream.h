@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>  // std::exchange
 #include <vector>
 
 #include "console/byte_stream.h"
@@ -18,6 +19,9 @@ struct memory_reads {
   bool terminal = false;                    // input typed at a terminal
   bool ctrl_z_ends_input = false;           // as at the Windows console
   std::optional<std::size_t> terminal_line_limit = std::nullopt;  // as at a terminal on Linux
+  // The terminal's mode changes as soon as it was asked after a read, as stty run then would:
+  // asked again, it keeps nothing.
+  bool mode_changes_once_asked = false;
   bool output_and_errors_are_terminals = false;
   // The most bytes that the output takes; a write beyond them takes what fits, then fails.
   std::size_t output_limit = std::string::npos;
@@ -37,6 +41,7 @@ class memory_stream final : public byte_stream {
     }
     input_.copy(into.data(), n, taken_);
     taken_ += n;
+    limit_asked_ = false;
     return n;
   }
   void write(std::string_view bytes) override {
@@ -51,6 +56,7 @@ class memory_stream final : public byte_stream {
   bool ctrl_z_ends_input() const override { return reads_.ctrl_z_ends_input; }
   bool is_terminal() const override { return reads_.terminal; }
   std::optional<std::size_t> terminal_line_limit() const override {
+    if (reads_.mode_changes_once_asked && std::exchange(limit_asked_, true)) return std::nullopt;
     return reads_.terminal_line_limit;
   }
 
@@ -63,6 +69,7 @@ class memory_stream final : public byte_stream {
   std::string_view input_;
   std::size_t taken_ = 0;
   memory_reads reads_;
+  mutable bool limit_asked_ = false;  // since the last read
 };
 
 // A Windows console in memory: a terminal where Ctrl-Z ends the input.
