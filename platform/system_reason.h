@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "failure/failure.h"
-#include "platform/utf8_from_utf16.h"  // put_utf8, the surrogates
 #include "text/fixed_text.h"
+#include "unicode/utf8_encoder.h"
 
 namespace bmi {
 

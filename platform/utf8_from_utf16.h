@@ -10,18 +10,6 @@
 
 namespace bmi {
 
-constexpr bool is_high_surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-constexpr bool is_low_surrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-// The character beyond U+FFFF that a high and a low surrogate stand for together.
-constexpr char32_t joined_surrogates(char32_t high, char32_t low) {
-  return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
-}
-
-// Writes the UTF-8 form of c, up to U+10FFFF, at out and gives its length, 1 to 4. A surrogate
-// takes the three-byte form that UTF-8 forbids (ED A0 80 to ED BF BF), which no strict reader
-// takes for a character.
-std::size_t put_utf8(char32_t c, char* out);
-
 class utf8_from_utf16 {
  public:
   // Reads text through read_units(std::span<char16_t>), which fills a span with UTF-16 units,

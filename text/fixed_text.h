@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <string_view>
 
@@ -26,6 +27,7 @@ class fixed_text {
       append(text);
       return;
     }
+    assert(mark.size() < capacity - size_);
     std::size_t kept = capacity - size_ - mark.size();
     const auto continues = [&](std::size_t at) {  // a byte that goes on a character: 10xxxxxx
       return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
