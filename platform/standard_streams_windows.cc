@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <span>
 
 #include "failure/failure.h"
 #include "platform/standard_streams.h"
@@ -72,11 +74,16 @@ class windows_streams final : public byte_stream {
     std::array<char16_t, 512> units{};  // a report or two
     while (!bytes.empty()) {
       const utf16_piece piece = utf16_from_utf8(bytes, units);
-      DWORD written = 0;
-      if (!::WriteConsoleW(errors, units.data(), static_cast<DWORD>(piece.units), &written,
-                           nullptr)) {
-        return;
-      }
+      const bool all_out = write_console(
+          {units.data(), piece.units}, [&](std::span<const char16_t> rest) -> std::optional<DWORD> {
+            DWORD written = 0;
+            if (!::WriteConsoleW(errors, rest.data(), static_cast<DWORD>(rest.size()), &written,
+                                 nullptr)) {
+              return std::nullopt;
+            }
+            return written;
+          });
+      if (!all_out) return;
       bytes.remove_prefix(piece.bytes);
     }
   }

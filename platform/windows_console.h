@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "failure/failure.h"
@@ -34,6 +36,20 @@ std::size_t read_console(std::span<char16_t> units, read_once_function&& read_on
     // as it ends any console program: not the end of input, which would race it with a report.
     if (got.units > 0 || got.error != ERROR_OPERATION_ABORTED) return got.units;
   }
+}
+
+// Writes all of units to the console through write_once, one WriteConsoleW, which gives how
+// many units it wrote, or nothing where it failed: a console may take fewer than it is given,
+// and the rest goes on after them. Gives whether all went out; a write that fails or takes
+// nothing ends it.
+template <class write_once_function>
+bool write_console(std::span<const char16_t> units, write_once_function&& write_once) {
+  while (!units.empty()) {
+    const std::optional<DWORD> written = write_once(units);
+    if (!written || *written == 0) return false;
+    units = units.subspan(std::min<std::size_t>(*written, units.size()));
+  }
+  return true;
 }
 
 // Whether a handle is a console; the system's answer, or a fake's in a test.

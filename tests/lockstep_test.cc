@@ -40,6 +40,7 @@ constexpr std::chrono::milliseconds usual_patience = 5s;
 
 enum class channel {
   pipes,
+  pipes_with_errors,   // and standard error to a pipe of its own
   non_blocking_pipes,  // left non-blocking, as a careless parent may hand them over
   terminal,            // standard input, output and error on one pseudo-terminal
   // The same in non-canonical mode (stty -icanon): the terminal hands every key on as it comes.
@@ -88,7 +89,8 @@ class conversation {
     if (errors_terminal) {
       child_errors = screen->terminal;
       if (!output_terminal) errors_ = screen->controller;
-    } else if (through == channel::output_to_terminal || through == channel::errors_to_terminal) {
+    } else if (through == channel::output_to_terminal || through == channel::errors_to_terminal ||
+               through == channel::pipes_with_errors) {
       const pipe_ends error_pipe = open_pipe();
       errors_ = error_pipe.read, child_errors = error_pipe.write;
     }
@@ -605,6 +607,21 @@ TEST(Lockstep, AReaderThatLeavesEndsTheProgramQuietly) {
   bmi.offer(input);
   std::signal(SIGPIPE, keep);
   EXPECT_EQ(bmi.exit_status(), 128 + SIGPIPE);
+}
+
+// Where SIGPIPE is ignored, as a shell's trap '' PIPE or a parent hands it on, a reader that
+// leaves early is a write error: reported whole, status 4.
+TEST(Lockstep, AReaderThatLeavesWhereSigpipeIsIgnoredIsAWriteError) {
+  const auto keep = std::signal(SIGPIPE, SIG_IGN);  // inherited by the program, and kept by exec
+  conversation bmi{channel::pipes_with_errors};
+  bmi.close_output();
+  std::string input;
+  for (int i = 0; i < 6000; ++i) input += "180\n75\ny\n";
+  bmi.offer(input);
+  const int status = bmi.exit_status();
+  std::signal(SIGPIPE, keep);
+  EXPECT_EQ(status, 4);
+  EXPECT_EQ(bmi.errors, "bmi: write_error: cannot write standard output: Broken pipe\n");
 }
 
 // What a screen shows of output drawn with escape sequences, as wine's console host draws it: a

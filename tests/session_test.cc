@@ -2,10 +2,13 @@
 // independent model of the dialogue built on the C library.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
@@ -72,6 +75,7 @@ class session_generator {
     const int passes = 1 + random_.below(600);
     for (int pass = 0; pass < passes; ++pass) {
       std::string height = number(140, 210), weight = number(35, 150);
+      if (random_.below(4) == 0) std::tie(height, weight) = at_a_limit();
       if (random_.below(800) == 0)
         height = random_.pick({"0", "-0", "1e-170", "-1e-320"});  // division by zero
       if (random_.below(800) == 0) {
@@ -126,8 +130,33 @@ class session_generator {
     }
   }
 
+  // A height in whole centimetres and the weight that puts the index at one of the category
+  // limits, or a few doubles either side of it, where a limit's side is decided by its last bit.
+  std::pair<std::string, std::string> at_a_limit() {
+    constexpr std::array<double, 3> limits{18.5, 25, 30};
+    const double limit = limits[static_cast<std::size_t>(random_.below(limits.size()))];
+    const double metres = (100 + random_.below(121)) / 100.0;
+    double weight = limit * (metres * metres);
+    for (int step = random_.below(7) - 3; step != 0; step += step < 0 ? 1 : -1) {
+      weight = std::nextafter(weight, step < 0 ? 0.0 : 1e9);
+    }
+    char height_text[16];
+    char weight_text[32];
+    std::snprintf(height_text, sizeof height_text, "%.0f", metres * 100);
+    std::snprintf(weight_text, sizeof weight_text, "%.17g", weight);
+    return {height_text, weight_text};
+  }
+
   random_choices random_{15122026};
 };
+
+// The native sessions' output, which the x86-64 program wrote and every other leg is checked
+// against, is what the model says of its input, whole: a remade fixture is checked, not read.
+TEST(Sessions, TheNativeSessionsFixtureIsWhatTheModelSays) {
+  const auto expected = model(read_file("native_sessions.in"));
+  EXPECT_TRUE(same_text(read_file("native_sessions.out"), expected.output));
+  EXPECT_EQ(expected.status, 0);
+}
 
 TEST(Sessions, MatchTheModel) {
   session_generator generate;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -109,6 +111,38 @@ TEST(WindowsConsole, AReadCutShortByCtrlCIsReadAgain) {
   EXPECT_EQ(calls, 1U);
   // An error left over from before is no reason to read again.
   EXPECT_EQ(read_through({{true, 0, ERROR_INVALID_HANDLE}}, u"", calls), u"");
+}
+
+// A console that takes fewer units than it is given has the rest written after them, in order;
+// a write that fails, or takes nothing, ends the writing there.
+TEST(WindowsConsole, AWriteGoesOnUntilTheConsoleHasTakenEveryUnit) {
+  const std::u16string text =
+      u"bmi: not_a_number: height \"\u0661\u0667\u0665x\" is not a number\r\n";
+  const struct {
+    const char* name;
+    std::vector<std::optional<DWORD>> most_taken;  // at each call, or a failure
+    std::u16string shown;
+    bool all_out;
+  } cases[] = {
+      {"all at once", {100}, text, true},
+      {"three units a time", std::vector<std::optional<DWORD>>(text.size() / 3 + 1, 3), text, true},
+      {"a unit, then the rest", {1, 100}, text, true},
+      {"a failure after five units", {5, std::nullopt}, text.substr(0, 5), false},
+      {"nothing taken after five units", {5, 0}, text.substr(0, 5), false},
+  };
+  for (const auto& [name, most_taken, shown, all_out] : cases) {
+    SCOPED_TRACE(name);
+    std::u16string screen;
+    std::size_t calls = 0;
+    const bool out = write_console(text, [&](std::span<const char16_t> rest) {
+      const std::optional<DWORD> most = most_taken.at(calls++);
+      if (most) screen.append(rest.data(), std::min<std::size_t>(*most, rest.size()));
+      return most ? std::optional<DWORD>{std::min<DWORD>(*most, static_cast<DWORD>(rest.size()))}
+                  : std::nullopt;
+    });
+    EXPECT_EQ(out, all_out);
+    EXPECT_TRUE(screen == shown);
+  }
 }
 
 TEST(WindowsConsole, AFailedReadGivesTheSystemsReason) {
