@@ -50,6 +50,9 @@ TEST(FixtureGave, NamesThePassAndItsAnswersWhereTheOutputDiffers) {
   EXPECT_EQ(pass_at(input, output, 0), "pass 1: height \"180\", weight \"75\", answer \"y\"");
   EXPECT_EQ(pass_at(input, output, output.find("9.00")), second_pass);
   EXPECT_EQ(pass_at("180\n", output, 0), "pass 1: height \"180\"");
+  // A difference that starts at a pass's repeat prompt is still that pass's.
+  EXPECT_EQ(pass_at(input, output, output.find(repeat_prompt)),
+            "pass 1: height \"180\", weight \"75\", answer \"y\"");
   std::string wrong = output;
   wrong[wrong.find("9.00")] = '8';
   const std::string message =

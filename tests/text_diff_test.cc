@@ -55,5 +55,27 @@ TEST(FirstDifference, ShowsEndsAndBytesThatDoNotPrint) {
   EXPECT_NE(carriage_return.find("a\\x0d"), std::string::npos) << carriage_return;
 }
 
+// The whole report: two lines either side of the first differing one, in both texts, and every
+// byte that would not show as itself escaped, ESC among them, so that no log is redrawn.
+TEST(FirstDifference, ReportsTwoLinesEitherSideWhole) {
+  const std::string expected = "a\nb\nc\nd\ne\x1b[2J\nf\ng\nh\n";
+  std::string actual = expected;
+  actual[8] = 'E';
+  EXPECT_EQ(first_difference(actual, expected),
+            "texts differ at byte 8, line 5 (20 bytes, expected 20)\n"
+            "expected:\n"
+            "    3: c\n"
+            "    4: d\n"
+            "  > 5: e\\x1b[2J\n"
+            "    6: f\n"
+            "    7: g\n"
+            "actual:\n"
+            "    3: c\n"
+            "    4: d\n"
+            "  > 5: E\\x1b[2J\n"
+            "    6: f\n"
+            "    7: g\n");
+}
+
 }  // namespace
 }  // namespace bmi::harness
