@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "tests/testing/fixtures.h"
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"
@@ -150,12 +151,16 @@ class session_generator {
   random_choices random_{15122026};
 };
 
-// The native sessions' output, which the x86-64 program wrote and every other leg is checked
-// against, is what the model says of its input, whole: a remade fixture is checked, not read.
-TEST(Sessions, TheNativeSessionsFixtureIsWhatTheModelSays) {
-  const auto expected = model(read_file("native_sessions.in"));
-  EXPECT_TRUE(same_text(read_file("native_sessions.out"), expected.output));
-  EXPECT_EQ(expected.status, 0);
+// Every fixture's output and status, those that the program writes included (the native
+// sessions, which every other leg is checked against, and the categories), are what the model
+// says of its input, whole: a remade fixture is checked, not read.
+TEST(Sessions, EveryFixtureIsWhatTheModelSays) {
+  for (const fixture& expected : all_fixtures()) {
+    SCOPED_TRACE(expected.name);
+    const auto modelled = model(expected.input);
+    EXPECT_TRUE(same_text(expected.output, modelled.output));
+    EXPECT_EQ(expected.status, modelled.status);
+  }
 }
 
 TEST(Sessions, MatchTheModel) {
