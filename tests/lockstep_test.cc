@@ -49,6 +49,8 @@ enum class channel {
   // One of output and error on a pseudo-terminal, the other to a pipe, input from a pipe.
   output_to_terminal,
   errors_to_terminal,
+  // Standard input and error on a pseudo-terminal, output to a pipe of its own (bmi > file).
+  output_to_pipe,
 };
 
 // bmi started with its standard streams on pipes or on a pseudo-terminal, as the channel says.
@@ -61,15 +63,21 @@ class conversation {
       : patience_{patience} {
     const bool one_terminal =
         through == channel::terminal || through == channel::noncanonical_terminal;
+    const bool input_terminal = one_terminal || through == channel::output_to_pipe;
     const bool output_terminal = one_terminal || through == channel::pipe_to_terminal ||
                                  through == channel::output_to_terminal;
     const bool errors_terminal = output_terminal ? through != channel::output_to_terminal
-                                                 : through == channel::errors_to_terminal;
+                                                 : through == channel::errors_to_terminal ||
+                                                       through == channel::output_to_pipe;
     int child_in = -1, child_out = -1, child_errors = STDERR_FILENO;
     std::optional<pseudo_terminal> screen;
     if (output_terminal || errors_terminal) screen = open_pseudo_terminal();
     if (output_terminal) {
       from_ = screen->controller, child_out = screen->terminal;
+    } else if (through == channel::output_to_pipe) {  // the screen is what the test reads
+      const pipe_ends out = open_pipe();
+      output_ = out.read, child_out = out.write;
+      from_ = screen->controller;
     } else {
       const pipe_ends out = open_pipe();
       from_ = out.read, child_out = out.write;
@@ -80,15 +88,15 @@ class conversation {
       mode.c_lflag &= ~tcflag_t{ICANON};
       ::tcsetattr(screen->terminal, TCSANOW, &mode);
     }
-    if (one_terminal) {
-      to_ = from_, child_in = child_out;
+    if (input_terminal) {
+      to_ = screen->controller, child_in = screen->terminal;
     } else {
       const pipe_ends in = open_pipe();
       child_in = in.read, to_ = in.write;
     }
     if (errors_terminal) {
       child_errors = screen->terminal;
-      if (!output_terminal) errors_ = screen->controller;
+      if (!output_terminal && !input_terminal) errors_ = screen->controller;
     } else if (through == channel::output_to_terminal || through == channel::errors_to_terminal ||
                through == channel::pipes_with_errors) {
       const pipe_ends error_pipe = open_pipe();
@@ -112,7 +120,7 @@ class conversation {
     }
   }
   ~conversation() {
-    for (const int end : {to_, from_ == to_ ? -1 : from_, errors_}) {
+    for (const int end : {to_, from_ == to_ ? -1 : from_, errors_, output_}) {
       if (end >= 0) ::close(end);
     }
     if (pid_ > 0) {  // the conversation broke off: do not wait on a program that may hang
@@ -238,6 +246,7 @@ class conversation {
   int to_ = -1;
   int from_ = -1;
   int errors_ = -1;
+  int output_ = -1;  // with output_to_pipe, the pipe of standard output, unread
 };
 
 // The pieces one after another as a terminal shows them, with each \n as \r\n.
@@ -774,6 +783,12 @@ TEST_F(WineConsole, ShowsAFailureWhole) {
        std::string{height_prompt} + arabic_indic + "\nbmi: not_a_number: height \"" + arabic_indic +
            "\" is not a number\n" + std::string{hold_note},
        true},
+      // The report at the console as UTF-16 whenever the error stream is one, whatever the output.
+      {"Arabic-Indic digits typed, the output to a file",
+       channel::output_to_pipe,
+       {{"", arabic_indic + "\r"}},
+       arabic_indic + "\nbmi: not_a_number: height \"" + arabic_indic + "\" is not a number\n",
+       false},
       {"Devanagari digits and their unit typed",
        channel::terminal,
        {{height_prompt, "175\r"}, {weight_prompt, devanagari + "\r"}},
@@ -788,7 +803,7 @@ TEST_F(WineConsole, ShowsAFailureWhole) {
     for (const keys& step : keystrokes) {
       ASSERT_TRUE(bmi.wait_until([&] { return shown_text(bmi.transcript).ends_with(step.after); }))
           << shown_text(bmi.transcript);
-      if (through == channel::terminal) {
+      if (through == channel::terminal || through == channel::output_to_pipe) {
         ASSERT_TRUE(bmi.wait_until([&] { return bmi.terminal_is_raw(); }));
       }
       bmi.send(step.send);
