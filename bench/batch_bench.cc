@@ -73,7 +73,9 @@ void write_input(const fs::path& path, long passes) {
 
 std::string shell_word(const fs::path& path) { return "'" + path.string() + "'"; }
 
-// The instructions that a run of bmi on input executes, counted by callgrind; -1 without valgrind.
+// The instructions that a run of bmi on input executes, counted by callgrind; -1 without valgrind
+// or where the run does not end as it should, with status 0: a count of a run that failed early
+// would pass any budget.
 long long instructions(const std::string& bmi, const fs::path& input) {
   const std::string command = "valgrind --tool=callgrind --callgrind-out-file=/dev/null " +
                               shell_word(bmi) + " < " + shell_word(input) + " 2>&1 >/dev/null";
@@ -86,12 +88,12 @@ long long instructions(const std::string& bmi, const fs::path& input) {
       count = std::atoll(collected + std::strlen("Collected : "));
     }
   }
-  ::pclose(report);
+  if (::pclose(report) != 0) return -1;
   return count;
 }
 
 // The instructions a pass, without what starting and ending cost: a run of 100,001 passes less a
-// run of one, over 100,000; -1 without valgrind.
+// run of one, over 100,000; -1 where either cannot be counted.
 long long instructions_a_pass(const std::string& bmi, const fs::path& dir) {
   const fs::path calls = dir / "calls", one_call = dir / "one_call";
   write_input(calls, 100'001);
@@ -104,7 +106,8 @@ long long instructions_a_pass(const std::string& bmi, const fs::path& dir) {
 // Prints the instructions a pass and the budget; false above it, or when they cannot be counted.
 bool within_budget(long long count, long long budget) {
   if (count < 0) {
-    std::printf("instructions a pass: valgrind not found\n");
+    std::printf("instructions a pass: not counted (valgrind not found, or bmi did not end with "
+                "status 0)\n");
     return false;
   }
   std::printf(

@@ -1,11 +1,9 @@
 // The index as text with BMI_decimals decimals.
-#include <array>
 #include <bit>
 #include <charconv>  // std::to_chars: exact, locale-free
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "bmi/bmi.h"
@@ -54,17 +52,6 @@ std::optional<std::uint64_t> units(double magnitude) {
   return (scaled + (half - 1) + ((scaled >> shift) & 1)) >> shift;
 }
 
-// "00" to "99", so that digits go two at a time, as std::to_chars writes them: 9 instructions a
-// pass fewer than one at a time (callgrind: 457 against 466).
-constexpr auto digit_pairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
 }  // namespace
 
 BMI_text format_BMI(double BMI) {
@@ -84,12 +71,9 @@ BMI_text format_BMI(double BMI) {
   const std::uint64_t integer = *n / units_per_one;
   out = std::to_chars(out, text.limit(), integer).ptr;
   *out++ = '.';
-  // The decimals two at a time, from the last.
-  static_assert(BMI_decimals % 2 == 0);
   auto decimals = static_cast<unsigned>(*n - integer * units_per_one);
-  for (char* pair = out + BMI_decimals; pair != out; decimals /= 100) {
-    pair -= 2;
-    std::memcpy(pair, &digit_pairs[2 * std::size_t{decimals % 100}], 2);
+  for (char* digit = out + BMI_decimals; digit != out; decimals /= 10) {
+    *--digit = static_cast<char>('0' + decimals % 10);
   }
   text.resize_to(out + BMI_decimals);
   return text;

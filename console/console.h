@@ -1,6 +1,7 @@
 // Line input and text output over a byte stream, both buffered in a fixed amount of memory.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -10,7 +11,6 @@
 #include <string_view>
 
 #include "console/byte_stream.h"
-#include "console/copy_text.h"
 #include "console/screen_cursor.h"
 
 namespace bmi {
@@ -168,7 +168,7 @@ inline void console::make_room(std::size_t bytes) {
 
 inline void console::write(std::string_view text) {
   assert(text.size() <= room());
-  out_ = copy_text(text, out_);
+  out_ = std::copy(text.begin(), text.end(), out_);
 }
 
 template <std::size_t count>
@@ -179,7 +179,7 @@ void console::write_line(const std::array<std::string_view, count>& pieces) {
                          }) <= room());
   // A local cursor: a member one would be reloaded after every byte stored through it.
   char* out = out_;
-  for (const auto piece : pieces) out = copy_text(piece, out);
+  for (const auto piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
   out_ = out;
   write_line_end();
 }

@@ -21,7 +21,7 @@ class short_decimal_reader {
  public:
   // Takes the bytes of piece from its start while they can go on the form; how many it took.
   std::size_t take(std::string_view piece) {
-    // In locals, stored once: on the members, a pass took 14 instructions more.
+    // In locals, stored once: g++ keeps them in registers (CONTRIBUTING.md, Performance).
     std::uint64_t integer = integer_;
     std::size_t point = point_, at = 0;
     const std::size_t first = length_, end = std::min(piece.size(), max_short_length - first);

@@ -1,6 +1,5 @@
 // Lines in, text out: line ends, buffer boundaries, and when output is sent.
 #include "console/console.h"
-#include "console/copy_text.h"
 
 #include <gtest/gtest.h>
 
@@ -138,15 +137,23 @@ TEST(Console, GivesALineWholeWhenItsEndIsAtHand) {
   }
 }
 
-// Text of every size up to well past the sizes that go in two moves: copied whole, and nothing
-// written past it.
-TEST(CopyText, CopiesEverySizeWholeAndNothingPastIt) {
+// Text of every size, written alone or as a line of pieces: out whole, in order.
+TEST(Console, WritesTextOfEverySizeWhole) {
   const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789";
   for (std::size_t size = 0; size <= source.size(); ++size) {
-    std::string out(source.size() + 1, '.');
-    const char* end = copy_text(std::string_view{source}.substr(0, size), out.data());
-    EXPECT_EQ(end, out.data() + size);
-    EXPECT_EQ(out, source.substr(0, size) + std::string(out.size() - size, '.')) << size;
+    SCOPED_TRACE(size);
+    const std::string_view text = std::string_view{source}.substr(0, size);
+    memory_stream stream{""};
+    {
+      console console{stream, "\r\n"};
+      console.make_room(3 * source.size() + 4);
+      console.write(text);
+      console.write_line(std::array<std::string_view, 2>{text, "|"});
+      console.write_line(text);
+      console.flush();
+    }
+    EXPECT_EQ(stream.output,
+              std::string{text} + std::string{text} + "|\r\n" + std::string{text} + "\r\n");
   }
 }
 
