@@ -24,7 +24,7 @@ constexpr std::size_t most_pass_bytes = height_prompt.size() + weight_prompt.siz
 static_assert(most_pass_bytes <= console::buffer_size);
 
 // The readers of one pass are inline: not dead words in an unnamed namespace, but what makes
-// g++ inline them into the loop (CONTRIBUTING.md measures it).
+// g++ inline them into the loop (CONTRIBUTING.md, Performance).
 
 // Starts the line of an answer, or fails naming what was asked for where the input ended.
 inline void begin_answer(console& console, std::string_view asked_for) {
@@ -50,7 +50,7 @@ inline bool answer_is_no(console& console) {
 
 // The rest of a number's line, once its first piece, fed to reader, did not settle it: the line
 // goes on, or holds no number, or may have been cut where it was typed. Not inline: inlined, it
-// slowed the usual pass.
+// slows the usual pass (CONTRIBUTING.md, Performance).
 double read_on(console& console, std::string_view asked_for, number_reader& reader,
                std::string_view first_piece) {
   line_quote quote;
@@ -78,7 +78,7 @@ inline double read_number(console& console, std::string_view prompt, std::string
   begin_answer(console, asked_for);
   const std::string_view piece = console.read_more();
   // Made once the piece is at hand, so that no call comes between it and its first bytes and
-  // g++ knows its state.
+  // g++ knows its state (CONTRIBUTING.md, Performance).
   number_reader reader;
   reader.feed(piece);
   // The usual line: whole in one piece.

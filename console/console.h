@@ -105,8 +105,8 @@ class console {
   bool ctrl_z_ends_input_;
   bool line_end_is_crlf_;  // or a line feed alone
   // The input, and after it a line feed that no read delivered, so that the search for a line
-  // end needs no other bound: the plain loop, and faster than std::memchr's call over the few
-  // bytes of a usual line.
+  // end needs no other bound: a plain loop, faster over the few bytes of a usual line than
+  // std::memchr's call (CONTRIBUTING.md, Performance).
   static constexpr char scan_stop = '\n';
   std::array<char, buffer_size + 1> input_;
   const char* next_ = input_.data();  // the unread bytes are [next_, filled_)
