@@ -106,8 +106,9 @@ long long instructions_a_pass(const std::string& bmi, const fs::path& dir) {
 // Prints the instructions a pass and the budget; false above it, or when they cannot be counted.
 bool within_budget(long long count, long long budget) {
   if (count < 0) {
-    std::printf("instructions a pass: not counted (valgrind not found, or bmi did not end with "
-                "status 0)\n");
+    std::printf(
+        "instructions a pass: not counted (valgrind not found, or bmi did not end with "
+        "status 0)\n");
     return false;
   }
   std::printf(

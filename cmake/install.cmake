@@ -35,11 +35,6 @@ else()
     install(FILES LICENSE ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog
             DESTINATION ${CMAKE_INSTALL_DOCDIR})
   endif()
-  if(BMI_LINK STREQUAL "dynamic" AND BMI_PACKAGE STREQUAL "deb")  # the Debian package's build
-    # lintian's one remark that does not hold here, with the reason.
-    install(FILES packaging/lintian-overrides
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME bmi)
-  endif()
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
 

@@ -618,6 +618,25 @@ TEST(Lockstep, AReaderThatLeavesEndsTheProgramQuietly) {
   EXPECT_EQ(bmi.exit_status(), 128 + SIGPIPE);
 }
 
+// Ctrl-C at a terminal ends the program by SIGINT, as it ends any program: no report, and the
+// status of a process that a signal ended.
+TEST(Lockstep, CtrlCAtATerminalEndsTheProgramWithoutAReport) {
+  const screen_case cases[] = {
+      {"at the height prompt",
+       channel::terminal,
+       {{height_prompt, "\x03"}},
+       on_screen({height_prompt, "^C"}),
+       128 + SIGINT},
+      {"at the repeat prompt",
+       channel::terminal,
+       {{height_prompt, "200\n"}, {weight_prompt, "36\n"}, {repeat_prompt, "\x03"}},
+       on_screen({height_prompt, "200\n", weight_prompt, "36\n", separator,
+                  result_line("9.00", "under weight"), "\n", repeat_prompt, "^C"}),
+       128 + SIGINT},
+  };
+  expect_screens(cases);
+}
+
 // Where SIGPIPE is ignored, as a shell's trap '' PIPE or a parent hands it on, a reader that
 // leaves early is a write error: reported whole, status 4.
 TEST(Lockstep, AReaderThatLeavesWhereSigpipeIsIgnoredIsAWriteError) {

@@ -134,8 +134,9 @@ TEST(WindowsConsole, AWriteGoesOnUntilTheConsoleHasTakenEveryUnit) {
     SCOPED_TRACE(name);
     std::u16string screen;
     std::size_t calls = 0;
+    const auto& takes = most_taken;  // a lambda cannot capture a binding in clang 14
     const bool out = write_console(text, [&](std::span<const char16_t> rest) {
-      const std::optional<DWORD> most = most_taken.at(calls++);
+      const std::optional<DWORD> most = takes.at(calls++);
       if (most) screen.append(rest.data(), std::min<std::size_t>(*most, rest.size()));
       return most ? std::optional<DWORD>{std::min<DWORD>(*most, static_cast<DWORD>(rest.size()))}
                   : std::nullopt;
