@@ -35,7 +35,7 @@ void kept_decimal::add(char digit, bool in_fraction) {
     dropped = dropped || digit != '0';
     return;
   } else {
-    rest[count - uint64_digits] = digit;
+    rest[count - uint64_digits] = static_cast<unsigned char>(digit);
   }
   ++count;
 }
