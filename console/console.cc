@@ -24,7 +24,6 @@ bool console::next_line_slowly() {
   if (is_end_of_input_mark()) return false;
   line_ = line_state::in_line;
   line_length_ = 0;
-  line_cut_ = false;
   return true;
 }
 
@@ -35,14 +34,14 @@ std::string_view console::take_more_slowly() {
     if (ended_) {  // a carriage return kept back is the line's, for no line feed came
       next_ = filled_;
       line_ = line_state::after_end_of_input;
-      count_given(bytes.size());
+      line_length_ += bytes.size();
       return bytes;
     }
     // A carriage return at the end may belong to a line end still to come: keep it back.
     const std::size_t ready = bytes.size() - (bytes.ends_with('\r') ? 1 : 0);
     if (ready > 0) {
       next_ += ready;
-      count_given(ready);
+      line_length_ += ready;
       return bytes.substr(0, ready);
     }
     fill();

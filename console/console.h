@@ -41,13 +41,13 @@ class console {
   std::string_view read_more();
   // Whether read_more() has given all that it will of the current line: its last bytes, or as
   // many as the input keeps of a line (line_cut()).
-  bool line_over() const { return line_ != line_state::in_line || line_cut_; }
+  bool line_over() const { return line_ != line_state::in_line || line_cut(); }
   // Whether the line may have been cut where it was typed: read_more() has given as many of its
   // bytes as the input keeps of a line (line_limit()), so its end may be lost, whatever the
   // bytes say.
-  bool line_cut() const { return line_cut_; }
+  bool line_cut() const { return line_limit_ && line_length_ >= *line_limit_; }
   // Whether the line's bytes so far are all it has: over, and not possibly cut.
-  bool line_settled() const { return line_ != line_state::in_line && !line_cut_; }
+  bool line_settled() const { return line_ != line_state::in_line && !line_cut(); }
   // The most bytes of a line that the input keeps, as it was when the current line's last bytes
   // were read: a terminal's, in the mode it was in then (see byte_stream); none where lines
   // arrive whole.
@@ -88,11 +88,6 @@ class console {
   // The rest of the current line, which line_feed ends, and the line is over.
   std::string_view take_to(const char* line_feed);
   std::string_view take_more_slowly();
-  // The current line has given bytes more.
-  void count_given(std::size_t bytes) {
-    line_length_ += bytes;
-    line_cut_ = line_limit_ && line_length_ >= *line_limit_;
-  }
   void write_line_end();
   std::size_t room() const {
     return static_cast<std::size_t>(output_.data() + output_.size() - out_);
@@ -117,7 +112,6 @@ class console {
   enum class line_state : std::uint8_t { in_line, after_line_end, after_end_of_input };
   line_state line_ = line_state::after_line_end;
   std::uint64_t line_length_ = 0;  // the bytes of the current line given, without its end
-  bool line_cut_ = false;          // line_length_ has reached line_limit_
   std::array<char, buffer_size> output_;
   char* out_ = output_.data();  // where the next byte written goes
   screen_cursor cursor_;
@@ -129,14 +123,13 @@ inline bool console::next_line() {
   if (line_ != line_state::in_line && next_ != filled_ && !ctrl_z_ends_input_) {
     line_ = line_state::in_line;
     line_length_ = 0;
-    line_cut_ = false;
     return true;
   }
   return next_line_slowly();
 }
 
 inline std::string_view console::read_more() {
-  if (line_cut_) return {};
+  if (line_cut()) return {};
   return take_more();
 }
 
@@ -157,7 +150,7 @@ inline std::string_view console::take_to(const char* line_feed) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   next_ = line_feed + 1;
   line_ = line_state::after_line_end;
-  count_given(line.size());
+  line_length_ += line.size();
   return line;
 }
 
