@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -198,6 +199,16 @@ TEST(Dialogue, ALineIsMeasuredAsTheTerminalKeptIt) {
     const outcome run_of = run(memory_stream{input, reads});
     EXPECT_EQ(run_of.output, output);
     EXPECT_EQ(run_of.detail, detail);
+  }
+  // The made-up mode change is one: after each read, the limit is there once, then gone.
+  memory_stream changing{
+      "1\n2\n",
+      {.most = 2, .terminal = true, .terminal_line_limit = 10, .mode_changes_once_asked = true}};
+  std::array<char, 2> bytes{};
+  for (int read = 0; read < 2; ++read) {
+    ASSERT_EQ(changing.read(bytes), 2U);
+    EXPECT_EQ(changing.terminal_line_limit(), std::optional<std::size_t>{10});
+    EXPECT_EQ(changing.terminal_line_limit(), std::nullopt);
   }
 }
 

@@ -62,7 +62,7 @@ other limits stay):
   tests/fixtures/categories.in: the three passes of the rows above, in the same places
     ({100} and {limit:g}, {100} and {under:g}, {height} and {weight:g}); then remake its output:
     cmake --build --preset test --target categories_fixture
-  tests/session_test.cc: the model's limit, and the limit in at_a_limit.
+  tests/session_test.cc: the limit among those of the model.
   README.md (Input) and man/bmi.1.in (OUTPUT): the limit, and, for the limit they name (25),
   the example.
   CONTRIBUTING.md (A category limit): the example it names for 25.

@@ -19,6 +19,12 @@
 namespace bmi::harness {
 namespace {
 
+// The category limits as the description gives them, for the model and for the sessions that
+// land on them.
+constexpr double normal_limit = 18.5;
+constexpr double over_weight_limit = 25;
+constexpr double obese_limit = 30;
+
 // What the model says a run gives.
 struct modelled_run {
   std::string output;
@@ -52,11 +58,11 @@ modelled_run model(std::string_view input) {
     const double square = metres * metres;
     if (square == 0) return {result.output, 3};
     const double index = *weight / square;
-    const char* label = std::isnan(index) ? "None"
-                        : index >= 30     ? "obese"
-                        : index >= 25     ? "over weight"
-                        : index >= 18.5   ? "Normal"
-                                          : "under weight";
+    const char* label = std::isnan(index)            ? "None"
+                        : index >= obese_limit       ? "obese"
+                        : index >= over_weight_limit ? "over weight"
+                        : index >= normal_limit      ? "Normal"
+                                                     : "under weight";
     if (std::isnan(index)) result.output += "ERROR, Please, try again\n";
     result.output +=
         "Your BMI is " + reference::two_decimals(index) + " which is considered as " + label + "\n";
@@ -134,7 +140,7 @@ class session_generator {
   // A height in whole centimetres and the weight that puts the index at one of the category
   // limits, or a few doubles either side of it, where a limit's side is decided by its last bit.
   std::pair<std::string, std::string> at_a_limit() {
-    constexpr std::array<double, 3> limits{18.5, 25, 30};
+    constexpr std::array<double, 3> limits{normal_limit, over_weight_limit, obese_limit};
     const double limit = limits[static_cast<std::size_t>(random_.below(limits.size()))];
     const double metres = (100 + random_.below(121)) / 100.0;
     double weight = limit * (metres * metres);
