@@ -29,11 +29,13 @@ bool icu_printable(char32_t c) {
   }
 }
 
-// Each character alone on a line: shown whole where ICU calls it printable, or is the space,
-// the quote mark or the backslash (escaped), and otherwise every byte of it escaped.
+// Each character that the tables' version and ICU both know, alone on a line: shown whole where ICU
+// calls it printable, or is the space, the quote mark or the backslash (escaped), and otherwise
+// every byte of it escaped.
 TEST(Printable, IsWhatIcuSaysOfEveryCodePoint) {
   std::size_t shown = 0;
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (!reference::known(c)) continue;
     SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<std::uint32_t>(c));
     ASSERT_EQ(is_printable(c), icu_printable(c));
     if (c >= 0xD800 && c <= 0xDFFF) continue;  // a surrogate alone is no character of UTF-8
@@ -54,7 +56,7 @@ TEST(Printable, IsWhatIcuSaysOfEveryCodePoint) {
     ASSERT_EQ(std::string_view{not_a_number_detail("height", bytes, false)},
               "height \"" + quoted + "\" is not a number");
   }
-  EXPECT_GT(shown, 140'000U);  // Unicode 15 assigns 149,186 characters, nearly all printable
+  EXPECT_GT(shown, 140'000U);  // Unicode 15.1 assigns 149,813 characters, nearly all printable
 }
 
 }  // namespace

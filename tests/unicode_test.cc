@@ -43,8 +43,10 @@ std::u32string in_script(std::string_view ascii, char32_t zero) {
   return text;
 }
 
-TEST(UnicodeTables, AreUnicode15s) {
-  EXPECT_EQ(unicode::version, "15.0.0");
+TEST(UnicodeTables, AreOfTheVersionTheTestsExpect) {
+  const reference::unicode_version expected = reference::tables_version;
+  EXPECT_EQ(unicode::version,
+            std::to_string(expected.major) + "." + std::to_string(expected.minor) + ".0");
   EXPECT_EQ(zeros().size(), 68U);
   EXPECT_TRUE(std::equal(unicode::digit_zeros.begin(), unicode::digit_zeros.end(), zeros().begin(),
                          zeros().end()));
@@ -57,11 +59,12 @@ TEST(UnicodeTables, AreUnicode15s) {
   }
 }
 
-// Every code point: a digit of the run it lies in, and white space, exactly where Unicode's data
-// as the reference has it says so.
+// Every code point that the tables' version and the reference both know: a digit of the run it
+// lies in, and white space, exactly where Unicode's data as the reference has it says so.
 TEST(UnicodeCharacters, EveryCodePointIsWhatTheDataSays) {
   std::size_t digits = 0;
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (!reference::known(c)) continue;
     const std::optional<char32_t> zero = reference::digit_zero(c);
     ASSERT_EQ(digit_zero(c), zero) << std::hex << static_cast<std::uint32_t>(c);
     ASSERT_EQ(is_white_space(c), reference::is_white_space(c))

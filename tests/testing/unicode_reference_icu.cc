@@ -10,6 +10,19 @@ namespace bmi::reference {
 
 namespace {
 constexpr char32_t last_code_point = 0x10FFFF;
+
+unicode_version version_of(const UVersionInfo version) { return {version[0], version[1]}; }
+}  // namespace
+
+bool known(char32_t c) {
+  UVersionInfo age;
+  u_charAge(static_cast<UChar32>(c), age);
+  UVersionInfo icu;
+  u_getUnicodeVersion(icu);
+  constexpr unicode_version unassigned{0, 0};  // ICU's age of a code point never assigned
+  const unicode_version assigned = version_of(age);
+  return known_alike(assigned == unassigned ? std::nullopt : std::optional{assigned},
+                     version_of(icu));
 }
 
 std::optional<char32_t> digit_zero(char32_t c) {
@@ -21,7 +34,7 @@ std::optional<char32_t> digit_zero(char32_t c) {
 std::vector<char32_t> digit_zeros() {
   std::vector<char32_t> zeros;
   for (char32_t c = 0; c <= last_code_point; ++c) {
-    if (digit_zero(c) == c) zeros.push_back(c);
+    if (digit_zero(c) == c && known(c)) zeros.push_back(c);
   }
   return zeros;
 }
@@ -33,7 +46,7 @@ bool is_white_space(char32_t c) {
 std::u32string white_space() {
   std::u32string characters;
   for (char32_t c = 0; c <= last_code_point; ++c) {
-    if (is_white_space(c)) characters += c;
+    if (is_white_space(c) && known(c)) characters += c;
   }
   return characters;
 }

@@ -6,6 +6,9 @@
 
 namespace bmi::reference {
 
+// The snapshot is of the tables' version: it knows every code point as they do.
+bool known(char32_t) { return true; }
+
 std::optional<char32_t> digit_zero(char32_t c) {
   for (const char32_t zero : snapshot::digit_zeros) {
     if (c >= zero && c - zero < 10) return zero;

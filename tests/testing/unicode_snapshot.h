@@ -1,6 +1,7 @@
-// What ICU 72.1 (Unicode 15.0) says of decimal digits and white space, written down for the
-// builds that have no ICU (the cross builds), with a UTF-8 encoder of the tests' own. The builds
-// with ICU check every code point of it against ICU (tests/unicode_reference_test.cc).
+// What ICU says of decimal digits and white space in Unicode 15.1, the tables' version (ICU 72's
+// Unicode 15.0 says the same of them), written down for the builds that have no ICU (the cross
+// builds), with a UTF-8 encoder of the tests' own. The builds with ICU check every code point
+// that they and the tables' version both know against ICU (tests/unicode_reference_test.cc).
 #pragma once
 
 #include <array>
