@@ -5,11 +5,6 @@ set(BMI_MAINTAINER "${bmi_placeholder_maintainer}"
     CACHE STRING "The packages' maintainer, a name and an address")
 set(BMI_PACKAGE deb CACHE STRING "Whose layout the papers follow: deb (Debian's) or rpm (Fedora's)")
 set_property(CACHE BMI_PACKAGE PROPERTY STRINGS deb rpm)
-if(BMI_LINK STREQUAL "dynamic" AND "${BMI_MAINTAINER}" STREQUAL "${bmi_placeholder_maintainer}")
-  message(WARNING "The package's maintainer is a placeholder: set BMI_MAINTAINER to a name and "
-                  "an address before publishing (cmake --preset package "
-                  "-DBMI_MAINTAINER=\"Name <address>\").")
-endif()
 
 if(WIN32)
   # A folder to unpack anywhere: the program and its papers side by side, as texts for Windows
@@ -47,9 +42,10 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
 endif()
 
-# cpack -G DEB: a Debian package, its dependencies computed by dpkg-shlibdeps, built from the
-# dynamically linked PIE (the package preset), which lintian passes without a remark even at
-# the informational level (lintian -I).
+# cpack -G DEB: a Debian package of the static release build, which depends on no library and
+# so installs on any Debian or Ubuntu of its architecture, old or new, and which lintian passes
+# without a remark even at the informational level (lintian -I), but for the one that
+# packaging/lintian-overrides answers.
 set(CPACK_PACKAGE_CONTACT "${BMI_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION "bmi asks for a height in centimetres and a weight in
 kilograms, reports the body-mass index to two decimals with its weight
@@ -59,7 +55,7 @@ can pipe them in.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)  # static: no library to depend on
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_time.cmake)
 set(CPACK_BMI_SOURCE_DIR ${PROJECT_SOURCE_DIR})
@@ -67,15 +63,18 @@ set(CPACK_BMI_RELEASE_EPOCH ${BMI_RELEASE_EPOCH})
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_staging.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_zip.cmake)
 set(CPACK_BMI_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_BMI_PLACEHOLDER_MAINTAINER "${bmi_placeholder_maintainer}")
 
-# cpack -G RPM: an RPM package for Fedora and openSUSE from the same program, its dependencies
-# found by rpmbuild, which rpmlint passes with packaging/rpmlint.toml.
+# cpack -G RPM: an RPM package for Fedora and openSUSE from the same program, which requires
+# nothing of the system, and which rpmlint passes with packaging/rpmlint.toml.
 set(CPACK_RPM_PACKAGE_SUMMARY "Body-mass index and weight category at the console")
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_RELEASE_DIST OFF)
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
-set(CPACK_RPM_PACKAGE_AUTOREQPROV ON)
+# Nothing found by rpmbuild: it would require rtld(GNU_HASH), a dynamic loader's, of a program
+# that starts without one, and a program provides no library.
+set(CPACK_RPM_PACKAGE_AUTOREQPROV no)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Productivity")
 set(CPACK_RPM_PACKAGE_VENDOR "${CPACK_PACKAGE_VENDOR}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")

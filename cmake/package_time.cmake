@@ -13,3 +13,11 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 # A zip stores its entries' times as local times: the same in every time zone only in one.
 set(ENV{TZ} UTC0)
+
+# A package names its maintainer: one that names the placeholder is not for publishing.
+if(CPACK_GENERATOR MATCHES "^(DEB|RPM)$"
+   AND "${CPACK_PACKAGE_CONTACT}" STREQUAL "${CPACK_BMI_PLACEHOLDER_MAINTAINER}")
+  message(WARNING "The package's maintainer is a placeholder: set BMI_MAINTAINER to a name and "
+                  "an address before publishing (cmake --preset package "
+                  "-DBMI_MAINTAINER=\"Name <address>\").")
+endif()
