@@ -17,6 +17,9 @@ namespace {
 // has none.
 using natural = std::vector<std::uint32_t>;
 
+// The bits of infinity, above those of every finite double.
+constexpr std::uint64_t infinity_bits = 0x7ff0000000000000;
+
 void multiply_add(natural& n, std::uint32_t factor, std::uint32_t addend) {
   std::uint64_t carry = addend;
   for (std::uint32_t& limb : n) {
@@ -81,7 +84,6 @@ decimal_value parse(std::string_view text) {
 // midpoint between that double and the next one up, or at it and that double's significand is
 // even. The largest bits, those of infinity, take everything.
 bool rounds_at_most_to(const decimal_value& value, std::uint64_t bits) {
-  constexpr std::uint64_t infinity_bits = 0x7ff0000000000000;
   if (bits >= infinity_bits) return true;
   // The midpoint is (2 m + 1) * 2^(e - 1), for the double m * 2^e.
   const std::uint64_t field = bits >> 52;
@@ -104,8 +106,8 @@ double nearest_double(std::string_view decimal, double guess) {
   const bool negative = decimal.find('-') < decimal.find_first_not_of("+-");
   const decimal_value value = parse(decimal);
   double nearest = 0;
-  // Far out of range, the answer needs no arithmetic: below 10^-325, under half the smallest
-  // double; from 10^309, beyond the largest.
+  // Far out of range, the answer needs no arithmetic: under 10^-326, below half the smallest
+  // double; from 10^310, beyond the largest.
   const std::int64_t order = value.significant + value.power;  // the value is below 10^order
   if (value.digits.empty() || order < -325) {
     nearest = 0;
@@ -119,7 +121,7 @@ double nearest_double(std::string_view decimal, double guess) {
     }
     // The least bits that the decimal rounds at most to.
     std::uint64_t low = 0;
-    std::uint64_t high = 0x7ff0000000000000;
+    std::uint64_t high = infinity_bits;
     while (low < high) {
       const std::uint64_t middle = low + (high - low) / 2;
       if (rounds_at_most_to(value, middle)) {
