@@ -3,6 +3,9 @@
 set(bmi_placeholder_maintainer "The bmi developers <bmi@example.org>")
 set(BMI_MAINTAINER "${bmi_placeholder_maintainer}"
     CACHE STRING "The packages' maintainer, a name and an address")
+set(bmi_placeholder_homepage "https://bmi.example.org/")
+set(BMI_HOMEPAGE "${bmi_placeholder_homepage}"
+    CACHE STRING "The program's homepage, where users report problems")
 set(BMI_PACKAGE deb CACHE STRING "Whose layout the papers follow: deb (Debian's) or rpm (Fedora's)")
 set_property(CACHE BMI_PACKAGE PROPERTY STRINGS deb rpm)
 
@@ -16,7 +19,7 @@ if(WIN32)
           DESTINATION .)
 else()
   install(TARGETS bmi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  configure_file(man/bmi.1.in bmi.1 @ONLY)  # the page names the version
+  configure_file(man/bmi.1.in bmi.1 @ONLY)  # the page names the version and the homepage
   install(FILES ${PROJECT_BINARY_DIR}/bmi.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   if(BMI_PACKAGE STREQUAL "rpm")
     # The licence where Fedora and openSUSE keep licences; the changes go into the package's
@@ -52,6 +55,7 @@ kilograms, reports the body-mass index to two decimals with its weight
 category (under weight, Normal, over weight, obese), and asks again until
 the answer is n. It reads its answers from standard input, so that scripts
 can pipe them in.")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BMI_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -64,11 +68,14 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_staging.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_zip.cmake)
 set(CPACK_BMI_OBJCOPY ${CMAKE_OBJCOPY})
 set(CPACK_BMI_PLACEHOLDER_MAINTAINER "${bmi_placeholder_maintainer}")
+set(CPACK_BMI_HOMEPAGE "${BMI_HOMEPAGE}")
+set(CPACK_BMI_PLACEHOLDER_HOMEPAGE "${bmi_placeholder_homepage}")
 
 # cpack -G RPM: an RPM package for Fedora and openSUSE from the same program, which requires
 # nothing of the system, and which rpmlint passes with packaging/rpmlint.toml.
 set(CPACK_RPM_PACKAGE_SUMMARY "Body-mass index and weight category at the console")
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_URL "${BMI_HOMEPAGE}")
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_RELEASE_DIST OFF)
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)

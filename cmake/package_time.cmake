@@ -14,10 +14,16 @@ endif()
 # A zip stores its entries' times as local times: the same in every time zone only in one.
 set(ENV{TZ} UTC0)
 
-# A package names its maintainer: one that names the placeholder is not for publishing.
-if(CPACK_GENERATOR MATCHES "^(DEB|RPM)$"
-   AND "${CPACK_PACKAGE_CONTACT}" STREQUAL "${CPACK_BMI_PLACEHOLDER_MAINTAINER}")
-  message(WARNING "The package's maintainer is a placeholder: set BMI_MAINTAINER to a name and "
-                  "an address before publishing (cmake --preset package "
-                  "-DBMI_MAINTAINER=\"Name <address>\").")
+# A package names its maintainer and its homepage: one that names a placeholder is not for
+# publishing.
+if(CPACK_GENERATOR MATCHES "^(DEB|RPM)$")
+  if("${CPACK_PACKAGE_CONTACT}" STREQUAL "${CPACK_BMI_PLACEHOLDER_MAINTAINER}")
+    message(WARNING "The package's maintainer is a placeholder: set BMI_MAINTAINER to a name and "
+                    "an address before publishing (cmake --preset package "
+                    "-DBMI_MAINTAINER=\"Name <address>\").")
+  endif()
+  if("${CPACK_BMI_HOMEPAGE}" STREQUAL "${CPACK_BMI_PLACEHOLDER_HOMEPAGE}")
+    message(WARNING "The package's homepage is a placeholder: set BMI_HOMEPAGE to its address "
+                    "before publishing (cmake --preset package -DBMI_HOMEPAGE=https://...).")
+  endif()
 endif()

@@ -6,14 +6,16 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "tests/testing/fixtures.h"
 #include "tests/testing/random.h"
 #include "tests/testing/reference.h"
 #include "tests/testing/run_bmi.h"
+#include "tests/testing/same_number.h"
 #include "tests/testing/same_text.h"
 
 namespace bmi::harness {
@@ -24,6 +26,7 @@ namespace {
 constexpr double normal_limit = 18.5;
 constexpr double over_weight_limit = 25;
 constexpr double obese_limit = 30;
+constexpr std::array category_limits{normal_limit, over_weight_limit, obese_limit};
 
 // What the model says a run gives.
 struct modelled_run {
@@ -75,6 +78,43 @@ modelled_run model(std::string_view input) {
   return result;
 }
 
+// A pass whose index lands next to a category limit, where the limit's side is decided by the
+// last bit: a height in whole centimetres and a weight a few doubles from the least one whose
+// index is at the limit, below it as often as at or above it.
+struct limit_pass {
+  double limit;
+  int steps;  // doubles from that least weight: below zero, the index is under the limit
+  double height;
+  double weight;
+  std::string height_text;
+  std::string weight_text;
+};
+
+constexpr int limit_steps_below = 3;
+constexpr int limit_steps_at_or_above = 3;  // from 0, at the limit
+
+limit_pass at_a_limit(random_choices& random) {
+  limit_pass pass{};
+  pass.limit = category_limits[static_cast<std::size_t>(random.below(category_limits.size()))];
+  pass.height = 100 + random.below(121);
+  const double square = (pass.height / 100) * (pass.height / 100);
+  // The index is monotonic in the weight, so the least weight at the limit is where it turns.
+  double weight = pass.limit * square;
+  while (weight / square >= pass.limit) weight = std::nextafter(weight, 0.0);
+  while (weight / square < pass.limit) weight = std::nextafter(weight, 1e9);
+  pass.steps = random.below(limit_steps_below + limit_steps_at_or_above) - limit_steps_below;
+  for (int step = 0; step < std::abs(pass.steps); ++step) {
+    weight = std::nextafter(weight, pass.steps < 0 ? 0.0 : 1e9);
+  }
+  pass.weight = weight;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", pass.height);
+  pass.height_text = text;
+  std::snprintf(text, sizeof text, "%.17g", pass.weight);  // 17 digits tell every double apart
+  pass.weight_text = text;
+  return pass;
+}
+
 class session_generator {
  public:
   std::string session() {
@@ -82,7 +122,11 @@ class session_generator {
     const int passes = 1 + random_.below(600);
     for (int pass = 0; pass < passes; ++pass) {
       std::string height = number(140, 210), weight = number(35, 150);
-      if (random_.below(4) == 0) std::tie(height, weight) = at_a_limit();
+      if (random_.below(4) == 0) {
+        const limit_pass near = at_a_limit(random_);
+        height = near.height_text;
+        weight = near.weight_text;
+      }
       if (random_.below(800) == 0)
         height = random_.pick({"0", "-0", "1e-170", "-1e-320"});  // division by zero
       if (random_.below(800) == 0) {
@@ -137,23 +181,6 @@ class session_generator {
     }
   }
 
-  // A height in whole centimetres and the weight that puts the index at one of the category
-  // limits, or a few doubles either side of it, where a limit's side is decided by its last bit.
-  std::pair<std::string, std::string> at_a_limit() {
-    constexpr std::array<double, 3> limits{normal_limit, over_weight_limit, obese_limit};
-    const double limit = limits[static_cast<std::size_t>(random_.below(limits.size()))];
-    const double metres = (100 + random_.below(121)) / 100.0;
-    double weight = limit * (metres * metres);
-    for (int step = random_.below(7) - 3; step != 0; step += step < 0 ? 1 : -1) {
-      weight = std::nextafter(weight, step < 0 ? 0.0 : 1e9);
-    }
-    char height_text[16];
-    char weight_text[32];
-    std::snprintf(height_text, sizeof height_text, "%.0f", metres * 100);
-    std::snprintf(weight_text, sizeof weight_text, "%.17g", weight);
-    return {height_text, weight_text};
-  }
-
   random_choices random_{15122026};
 };
 
@@ -167,6 +194,29 @@ TEST(Sessions, EveryFixtureIsWhatTheModelSays) {
     EXPECT_TRUE(same_text(expected.output, modelled.output));
     EXPECT_EQ(expected.status, modelled.status);
   }
+}
+
+// The passes at a limit are what they mean to be: each text reads back as its double, the index
+// is on the side of the limit that its steps say, and every step from every limit is drawn.
+TEST(Sessions, LimitPassesReachBothSidesOfEveryLimit) {
+  random_choices random{3012027};
+  std::set<std::pair<double, int>> reached;
+  for (int i = 0; i < 3000; ++i) {
+    const limit_pass pass = at_a_limit(random);
+    SCOPED_TRACE(pass.height_text + " cm, " + pass.weight_text + " kg");
+    ASSERT_TRUE(same_number(reference::number(pass.height_text), pass.height));
+    ASSERT_TRUE(same_number(reference::number(pass.weight_text), pass.weight));
+    const double square = (pass.height / 100) * (pass.height / 100);
+    ASSERT_EQ(pass.weight / square >= pass.limit, pass.steps >= 0) << pass.steps << " steps";
+    reached.emplace(pass.limit, pass.steps);
+  }
+  std::set<std::pair<double, int>> every;
+  for (const double limit : category_limits) {
+    for (int steps = -limit_steps_below; steps < limit_steps_at_or_above; ++steps) {
+      every.emplace(limit, steps);
+    }
+  }
+  EXPECT_EQ(reached, every);
 }
 
 TEST(Sessions, MatchTheModel) {

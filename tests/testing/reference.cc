@@ -1,4 +1,5 @@
-// The grammar as a regular expression; conversions by the C library, in the C locale.
+// The grammar as a regular expression; conversions by the C library, in the C locale, its
+// numbers checked in exact arithmetic.
 #include "tests/testing/reference.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "tests/testing/nearest_double.h"
 #include "tests/testing/unicode_reference.h"
 
 namespace bmi::reference {
@@ -91,7 +93,11 @@ std::optional<std::string> number_text(std::string_view line) {
 std::optional<double> number(std::string_view line) {
   const auto text = number_text(line);
   if (!text) return std::nullopt;
-  return std::strtod(text->c_str(), nullptr);
+  const double value = std::strtod(text->c_str(), nullptr);
+  const bool word = text->find_first_of("nN") != std::string::npos;  // inf, infinity, nan
+  // Checked, for mingw-w64's gives 2^-1022 for a tie between subnormals that rounds up to a
+  // power of two below it.
+  return word ? value : nearest_double(*text, value);
 }
 
 std::string two_decimals(double value) {

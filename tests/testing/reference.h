@@ -15,8 +15,9 @@ std::optional<std::u32string> decode_utf8(std::string_view line);
 
 // The number a line holds, by a regular expression, then the C library's strtod on the whole
 // text without underscores: its own code (glibc's, or mingw-w64's), nothing of the program's
-// converter. Digits of another script and white space beyond ASCII are read as their ASCII
-// counterparts first, where all digits are of one script.
+// converter, its answer checked and mended where wrong by exact arithmetic (nearest_double.h).
+// Digits of another script and white space beyond ASCII are read as their ASCII counterparts
+// first, where all digits are of one script.
 std::optional<double> number(std::string_view line);
 
 // printf's "%.2f", with an unsigned "nan".
