@@ -33,7 +33,7 @@ DWORD write_all(HANDLE handle, std::string_view bytes) noexcept {
   return 0;
 }
 
-class windows_streams final : public byte_stream {
+class windows_streams final : public standard_io {
  public:
   // At a console, ReadFile would give bytes in the console's code page, which can look like
   // UTF-8 and mean other characters: the console is read as UTF-16 and converted. Its code page
@@ -65,7 +65,7 @@ class windows_streams final : public byte_stream {
   }
   // At a console, as UTF-16, which shows whatever the console's code page; elsewhere the UTF-8
   // bytes, as on every other system.
-  void write_errors(std::string_view bytes) noexcept override {
+  void write_standard_error(std::string_view bytes) noexcept override {
     HANDLE errors = ::GetStdHandle(STD_ERROR_HANDLE);
     if (!is_a_console(errors)) {
       write_all(errors, bytes);
@@ -112,7 +112,7 @@ class windows_streams final : public byte_stream {
 
 }  // namespace
 
-byte_stream& standard_streams() {
+standard_io& standard_streams() {
   static windows_streams streams;
   return streams;
 }

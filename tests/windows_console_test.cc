@@ -216,7 +216,7 @@ TEST(WindowsConsole, AReportToAFileIsUtf8) {
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     ::SetStdHandle(STD_ERROR_HANDLE, file);
-    byte_stream& streams = standard_streams();
+    standard_io& streams = standard_streams();
     console console{streams, native_line_end};
     report_failure(failure{failure_kind::write_error, system_reason(words, ERROR_ACCESS_DENIED)},
                    console, streams);
