@@ -25,6 +25,14 @@ constexpr std::size_t most_pass_bytes =
     repeat_prompt.size() + farewell.size() + most_pass_lines * console::longest_line_end;
 static_assert(most_pass_bytes <= console::buffer_size);
 
+// The names of the answers in a failure's report.
+constexpr std::string_view height_name = "height";
+constexpr std::string_view weight_name = "weight";
+// A rejected answer's quote, every byte of it written \xhh, fits a failure's detail whole: a
+// longer quote would lose its end without a word.
+static_assert(longest_not_a_number_detail(std::max(height_name.size(), weight_name.size())) <=
+              failure::detail_size);
+
 using line_status = console::line_status;
 
 // begin_answer, answer_is_no and read_number are declared inline: in an unnamed namespace that
@@ -101,8 +109,8 @@ inline double read_number(console& console, std::string_view prompt, std::string
 int run_dialogue(console& console) {
   for (;;) {
     console.make_room(most_pass_bytes);
-    const double height = read_number(console, height_prompt, "height");
-    const double weight = read_number(console, weight_prompt, "weight");
+    const double height = read_number(console, height_prompt, height_name);
+    const double weight = read_number(console, weight_prompt, weight_name);
     console.write_line(separator);
     const double BMI = compute_BMI(height, weight);
     const report_t report = report_lines(BMI, categorize_BMI(BMI));
