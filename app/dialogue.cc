@@ -112,7 +112,7 @@ int run_dialogue(console& console) {
     const double height = read_number(console, height_prompt, height_name);
     const double weight = read_number(console, weight_prompt, weight_name);
     console.write_line(separator);
-    const double BMI = compute_BMI(height, weight);
+    const double BMI = compute_BMI(height, weight);  // the index; its category is a BMI_t
     const report_t report = report_lines(BMI, categorize_BMI(BMI));
     if (report.error_line) console.write_line(*report.error_line);
     console.write_line(report.result_line());

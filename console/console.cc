@@ -24,14 +24,15 @@ constexpr std::size_t mark_line_bytes = 1 + console::longest_line_end;
 }  // namespace
 
 bool console::next_line_slowly() {
-  while (line_ == line_state::in_line) read_more_past_limit();  // the rest of the line is skipped
+  while (position_ == read_position::in_line)
+    read_more_past_limit();  // the rest of the line is skipped
   if (next_ == filled_ && !ended_) fill();
   if (next_ == filled_) {
-    line_ = line_state::after_end_of_input;
+    position_ = read_position::after_end_of_input;
     return false;
   }
   if (take_end_of_input_mark()) return false;
-  line_ = line_state::in_line;
+  position_ = read_position::in_line;
   line_length_ = 0;
   return true;
 }
@@ -41,7 +42,7 @@ std::string_view console::read_more_from_stream() {
     const std::string_view bytes = unread();
     if (ended_) {  // a carriage return kept back is the line's, for no line feed came
       next_ = filled_;
-      line_ = line_state::after_end_of_input;
+      position_ = read_position::after_end_of_input;
       line_length_ += bytes.size();
       return bytes;
     }
@@ -66,7 +67,7 @@ bool console::take_end_of_input_mark() {
   if (!input_ends && !after_mark.starts_with('\n') && after_mark != "\r\n") return false;
   ended_ = true;
   next_ = filled_;
-  line_ = input_ends ? line_state::after_end_of_input : line_state::after_line_end;
+  position_ = input_ends ? read_position::after_end_of_input : read_position::after_line_end;
   return true;
 }
 
@@ -115,7 +116,7 @@ void console::flush() {
 bool console::cursor_at_line_start() const {
   assert(out_ == output_.data());
   // A line that ended with its line end: at a terminal, the Enter that ended it moved the cursor.
-  return cursor_.at_line_start(line_ == line_state::after_line_end);
+  return cursor_.at_line_start(position_ == read_position::after_line_end);
 }
 
 }  // namespace bmi

@@ -48,7 +48,7 @@ class console {
     if (terminal_line_limit_ && line_length_ >= *terminal_line_limit_) {
       return line_status::possibly_cut;
     }
-    return line_ == line_state::in_line ? line_status::going_on : line_status::ended;
+    return position_ == read_position::in_line ? line_status::going_on : line_status::ended;
   }
   // The most bytes of a line that a terminal keeps, in the mode it was in when the current
   // line's last bytes were read (see standard_io); none where lines arrive whole.
@@ -117,9 +117,10 @@ class console {
   bool ended_ = false;  // the stream has no more input
   // Asked of the stream after each read, as the terminal gave that read's bytes.
   std::optional<std::size_t> terminal_line_limit_;
-  // Within a line, or after one, which ended with its line end or with the input.
-  enum class line_state : std::uint8_t { in_line, after_line_end, after_end_of_input };
-  line_state line_ = line_state::after_line_end;
+  // Where reading stands: within a line, or after one, which ended with its line end or with
+  // the input.
+  enum class read_position : std::uint8_t { in_line, after_line_end, after_end_of_input };
+  read_position position_ = read_position::after_line_end;
   std::uint64_t line_length_ = 0;  // the bytes of the current line given, without its end
   std::array<char, buffer_size> output_;
   char* out_ = output_.data();  // where the next byte written goes
@@ -129,8 +130,8 @@ class console {
 // ---- The usual pass, inline: a line at hand, writes that fit.
 
 inline bool console::next_line() {
-  if (line_ != line_state::in_line && next_ != filled_ && !ctrl_z_ends_input_) {
-    line_ = line_state::in_line;
+  if (position_ != read_position::in_line && next_ != filled_ && !ctrl_z_ends_input_) {
+    position_ = read_position::in_line;
     line_length_ = 0;
     return true;
   }
@@ -143,7 +144,7 @@ inline std::string_view console::read_more() {
 }
 
 inline std::string_view console::read_more_past_limit() {
-  if (line_ != line_state::in_line) return {};
+  if (position_ != read_position::in_line) return {};
   if (const char* line_feed = find_line_feed()) return read_to(line_feed);
   return read_more_from_stream();
 }
@@ -158,7 +159,7 @@ inline std::string_view console::read_to(const char* line_feed) {
   std::string_view line{next_, static_cast<std::size_t>(line_feed - next_)};
   if (line.ends_with('\r')) line.remove_suffix(1);
   next_ = line_feed + 1;
-  line_ = line_state::after_line_end;
+  position_ = read_position::after_line_end;
   line_length_ += line.size();
   return line;
 }
