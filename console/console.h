@@ -44,6 +44,7 @@ class console {
   // one while the line is going_on: the rest of the line whole when its line end is at hand.
   // Empty once the line is not going_on. The view lasts until the next call.
   std::string_view read_more();
+  // The current line, as far as read_more() has given it.
   line_status line() const {
     if (terminal_line_limit_ && line_length_ >= *terminal_line_limit_) {
       return line_status::possibly_cut;

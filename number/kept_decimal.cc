@@ -71,7 +71,8 @@ double to_double(const kept_decimal& digits) {
   const auto scale = point - static_cast<std::int64_t>(digits.count);  // value = integer * 10^scale
   constexpr auto largest_power = static_cast<std::int64_t>(largest_exact_power);
   // fast_float has this path too, but only behind the text written out and read again: for
-  // the few digits that a person types, the text costs more than the arithmetic.
+  // the few digits that a person types, the text costs more than the arithmetic
+  // (CONTRIBUTING.md, Performance).
   if (digits.count <= uint64_digits && digits.leading <= largest_exact_integer &&
       scale >= -largest_power && scale <= largest_power) {
     // Both operands exact, so the one rounding of * or / is the correct one.
