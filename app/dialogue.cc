@@ -52,7 +52,8 @@ inline void begin_answer(console& console, std::string_view asked_for) {
 inline bool answer_is_no(console& console) {
   begin_answer(console, "answer to the repeat question");
   const std::string_view first_piece = console.read_more();
-  const char first = first_piece.empty() ? '\0' : first_piece.front();  // the view goes on a read
+  // Kept as a byte: the view lasts only until the next read.
+  const char first = first_piece.empty() ? '\0' : first_piece.front();
   std::size_t length = first_piece.size();
   while (console.line() == line_status::going_on) length += console.read_more().size();
   return length == 1 && (first == 'n' || first == 'N');
