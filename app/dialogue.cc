@@ -16,15 +16,28 @@ constexpr std::string_view separator = "------------------------------";
 constexpr std::string_view repeat_prompt = "-> do you want to perform another password? (y/n)";
 constexpr std::string_view farewell = "program exited";
 
+// The lines that a pass ends with a line end: the separator, the report's, and the farewell
+// after the last pass.
+constexpr std::size_t most_pass_lines = 1 + report_t::most_lines + 1;
 // The most bytes that a pass writes, the farewell included: its room is made once.
-constexpr std::size_t most_pass_bytes = height_prompt.size() + weight_prompt.size() +
-                                        separator.size() + report_t::most_bytes +
-                                        repeat_prompt.size() + farewell.size() +
-                                        (1 + report_t::most_lines + 1) * console::longest_line_end;
+constexpr std::size_t most_pass_bytes =
+    height_prompt.size() + weight_prompt.size() + separator.size() + report_t::most_bytes +
+    repeat_prompt.size() + farewell.size() + most_pass_lines * console::longest_line_end;
 static_assert(most_pass_bytes <= console::buffer_size);
 
-// The readers of one pass are inline: not dead words in an unnamed namespace, but what makes
-// g++ inline them into the loop (CONTRIBUTING.md, Performance).
+// The names of the answers in a failure's report.
+constexpr std::string_view height_name = "height";
+constexpr std::string_view weight_name = "weight";
+// A rejected answer's quote, every byte of it written \xhh, fits a failure's detail whole: a
+// longer quote would lose its end without a word.
+static_assert(longest_not_a_number_detail(std::max(height_name.size(), weight_name.size())) <=
+              failure::detail_size);
+
+using line_status = console::line_status;
+
+// begin_answer, answer_is_no and read_number are declared inline: in an unnamed namespace that
+// says nothing to the linker, but it makes g++ inline them into the loop (CONTRIBUTING.md,
+// Performance). The rest of a number's line, below, is not.
 
 // Starts the line of an answer, or fails naming what was asked for where the input ended.
 inline void begin_answer(console& console, std::string_view asked_for) {
@@ -38,36 +51,39 @@ inline void begin_answer(console& console, std::string_view asked_for) {
 // otherwise stand inside the answer still being typed.
 inline bool answer_is_no(console& console) {
   begin_answer(console, "answer to the repeat question");
-  std::size_t length = 0;
-  char first = 0;
-  do {
-    const std::string_view piece = console.read_more();
-    if (length == 0 && !piece.empty()) first = piece.front();
-    length += piece.size();
-  } while (!console.line_over());
+  const std::string_view first_piece = console.read_more();
+  // Kept as a byte: the view lasts only until the next read.
+  const char first = first_piece.empty() ? '\0' : first_piece.front();
+  std::size_t length = first_piece.size();
+  while (console.line() == line_status::going_on) length += console.read_more().size();
   return length == 1 && (first == 'n' || first == 'N');
 }
 
-// The rest of a number's line, once its first piece, fed to reader, did not settle it: the line
-// goes on, or holds no number, or may have been cut where it was typed. Not inline: inlined, it
-// slows the usual pass (CONTRIBUTING.md, Performance).
-double read_on(console& console, std::string_view asked_for, number_reader& reader,
-               std::string_view first_piece) {
-  line_quote quote;
-  quote.add(first_piece);
+[[noreturn]] void refuse_answer(std::string_view asked_for, const line_quote& quote) {
+  throw failure{failure_kind::not_a_number,
+                not_a_number_detail(asked_for, quote.bytes(), quote.cut())};
+}
+
+// The number of a line that goes on past its first piece, which reader has been fed and which
+// starts the quote: the rest of the line is fed to both as far as either wants it. Throws
+// failure{not_a_number} where the line may have been cut where it was typed, or holds no number.
+// Not inline: inlined, it slows the usual pass (CONTRIBUTING.md, Performance).
+double read_rest_of_number(console& console, std::string_view asked_for, number_reader& reader,
+                           std::string_view quote_start) {
+  line_quote quote{quote_start};
   // No piece is asked for once none is wanted: at a terminal that hands on every key, the next
   // may never come.
-  while (!console.line_over() && (reader.wants_more() || quote.wants_more())) {
+  while (console.line() == line_status::going_on && (reader.wants_more() || quote.wants_more())) {
     const std::string_view piece = console.read_more();
     if (reader.wants_more()) reader.feed(piece);
     if (quote.wants_more()) quote.add(piece);
   }
-  if (console.line_cut()) {
-    throw failure{failure_kind::not_a_number, cut_line_detail(asked_for, *console.line_limit())};
+  if (console.line() == line_status::possibly_cut) {
+    throw failure{failure_kind::not_a_number,
+                  cut_line_detail(asked_for, *console.terminal_line_limit())};
   }
   if (const auto number = reader.finish()) return *number;
-  throw failure{failure_kind::not_a_number,
-                not_a_number_detail(asked_for, quote.bytes(), quote.cut())};
+  refuse_answer(asked_for, quote);
 }
 
 // Writes prompt, reads a line and converts it; asked_for names the answer ("height") in a
@@ -76,16 +92,17 @@ double read_on(console& console, std::string_view asked_for, number_reader& read
 inline double read_number(console& console, std::string_view prompt, std::string_view asked_for) {
   console.write(prompt);
   begin_answer(console, asked_for);
-  const std::string_view piece = console.read_more();
+  const std::string_view first_piece = console.read_more();
   // Made once the piece is at hand, so that no call comes between it and its first bytes and
   // g++ knows its state (CONTRIBUTING.md, Performance).
   number_reader reader;
-  reader.feed(piece);
-  // The usual line: whole in one piece.
-  if (console.line_settled()) {
-    if (const auto number = reader.finish()) return *number;
+  reader.feed(first_piece);
+  if (console.line() != line_status::ended) {
+    return read_rest_of_number(console, asked_for, reader, first_piece);
   }
-  return read_on(console, asked_for, reader, piece);
+  // The usual line: whole in one piece.
+  if (const auto number = reader.finish()) return *number;
+  refuse_answer(asked_for, line_quote{first_piece});
 }
 
 }  // namespace
@@ -93,10 +110,10 @@ inline double read_number(console& console, std::string_view prompt, std::string
 int run_dialogue(console& console) {
   for (;;) {
     console.make_room(most_pass_bytes);
-    const double height = read_number(console, height_prompt, "height");
-    const double weight = read_number(console, weight_prompt, "weight");
+    const double height = read_number(console, height_prompt, height_name);
+    const double weight = read_number(console, weight_prompt, weight_name);
     console.write_line(separator);
-    const double BMI = compute_BMI(height, weight);
+    const double BMI = compute_BMI(height, weight);  // the index; its category is a BMI_t
     const report_t report = report_lines(BMI, categorize_BMI(BMI));
     if (report.error_line) console.write_line(*report.error_line);
     console.write_line(report.result_line());
@@ -105,7 +122,7 @@ int run_dialogue(console& console) {
   }
   console.write_line(farewell);
   console.flush();
-  return 0;
+  return farewell_exit_status;
 }
 
 }  // namespace bmi

@@ -19,10 +19,12 @@ failure_detail input_ended_before_detail(std::string_view asked_for) {
 }
 
 failure_detail not_a_number_detail(std::string_view asked_for, std::string_view typed, bool cut) {
+  constexpr std::string_view escape = "\\x";
   constexpr std::string_view hex = "0123456789abcdef";
+  static_assert(escape.size() + 2 == most_bytes_a_quoted_byte);
   failure_detail text;
   text.append(asked_for);
-  text.append(" \"");
+  text.append(quote_opens);
   while (!typed.empty()) {
     const auto [c, length] = first_character(typed);
     if (length == 0 && cut) break;  // a character that the quote's end cuts is left out whole
@@ -36,13 +38,13 @@ failure_detail not_a_number_detail(std::string_view asked_for, std::string_view 
     } else {
       for (const char byte : bytes) {
         const auto bits = static_cast<unsigned char>(byte);
-        text.append("\\x");
+        text.append(escape);
         text.push_back(hex[bits >> 4]);
         text.push_back(hex[bits & 0xf]);
       }
     }
   }
-  text.append(cut ? "\"... is not a number" : "\" is not a number");
+  text.append(cut ? cut_quote_closes : quote_closes);
   return text;
 }
 

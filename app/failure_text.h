@@ -1,8 +1,11 @@
 // The words of failure reports, after "bmi: <failure name>: ".
 #pragma once
 
+#include <algorithm>  // std::max
+#include <cstddef>
 #include <string_view>
 
+#include "app/line_quote.h"
 #include "failure/failure.h"
 #include "text/fixed_text.h"
 
@@ -12,6 +15,19 @@ using failure_detail = fixed_text<failure::detail_size>;
 
 // "the input ended before the <asked_for>".
 failure_detail input_ended_before_detail(std::string_view asked_for);
+
+// The words around the quote of a not_a_number detail, and the most bytes that a byte of the
+// quote is written as: \xhh.
+inline constexpr std::string_view quote_opens = " \"";
+inline constexpr std::string_view quote_closes = "\" is not a number";
+inline constexpr std::string_view cut_quote_closes = "\"... is not a number";
+inline constexpr std::size_t most_bytes_a_quoted_byte = 4;
+// The longest not_a_number detail of a quote of line_quote::most_bytes, for an answer whose name
+// has asked_for_size bytes: every byte of the quote written \xhh.
+constexpr std::size_t longest_not_a_number_detail(std::size_t asked_for_size) {
+  return asked_for_size + quote_opens.size() + line_quote::most_bytes * most_bytes_a_quoted_byte +
+         std::max(quote_closes.size(), cut_quote_closes.size());
+}
 
 // "<asked_for> "<typed>" is not a number", the typed bytes quoted as the user reads them: each
 // character that is well-formed UTF-8 and printable (see is_printable), and the ASCII space, as

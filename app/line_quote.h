@@ -12,6 +12,10 @@ class line_quote {
   // How many bytes of a line a report quotes.
   static constexpr std::size_t most_bytes = 40;
 
+  line_quote() = default;
+  // A quote that starts with the line's first piece.
+  explicit line_quote(std::string_view first_piece) { add(first_piece); }
+
   // The line's next bytes.
   void add(std::string_view piece) {
     cut_ = cut_ || piece.size() > most_bytes - size_;

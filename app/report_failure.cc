@@ -23,7 +23,7 @@ constexpr std::size_t longest_report =
 
 }  // namespace
 
-int report_failure(const failure& failure, console& console, byte_stream& streams) {
+int report_failure(const failure& failure, console& console, standard_io& streams) {
   auto reported = failure;
   if (failure.kind() != failure_kind::write_error) {
     try {
@@ -49,7 +49,7 @@ int report_failure(const failure& failure, console& console, byte_stream& stream
     line.append(reported.detail());
   }
   line.append(console.written_line_end());
-  streams.write_errors(line);
+  streams.write_standard_error(line);
   return what.exit_status;
 }
 

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "console/byte_stream.h"
 #include "console/console.h"
+#include "console/standard_io.h"
 #include "failure/failure.h"
 
 namespace bmi {
@@ -38,6 +38,6 @@ static_assert(std::all_of(std::begin(failure_table), std::end(failure_table),
 // explaining it to the error stream of streams, and gives the failure's exit status. Output
 // that cannot be sent makes it a write_error. Where standard output and error go to a
 // terminal, the report starts on a line of its own.
-int report_failure(const failure& failure, console& console, byte_stream& streams);
+int report_failure(const failure& failure, console& console, standard_io& streams);
 
 }  // namespace bmi

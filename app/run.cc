@@ -6,7 +6,7 @@
 
 namespace bmi {
 
-int run_and_report(console& console, byte_stream& streams, std::optional<failure>* ended_by) {
+int run_and_report(console& console, standard_io& streams, std::optional<failure>* ended_by) {
   try {
     return run_dialogue(console);
   } catch (const failure& failure) {

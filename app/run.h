@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "console/byte_stream.h"
 #include "console/console.h"
+#include "console/standard_io.h"
 #include "failure/failure.h"
 
 namespace bmi {
@@ -12,7 +12,7 @@ namespace bmi {
 // Runs the dialogue over console, whose bytes go through streams, and reports a failure that
 // ends it (report_failure): the exit status either way. ended_by, where given, receives that
 // failure.
-int run_and_report(console& console, byte_stream& streams,
+int run_and_report(console& console, standard_io& streams,
                    std::optional<failure>* ended_by = nullptr);
 
 }  // namespace bmi

@@ -28,12 +28,14 @@ struct report_t;
 // Throws failure{division_by_zero} when height_3 is zero, whatever the weight.
 double compute_BMI(double height, double weight);
 
-// The weight category: "under weight", "Normal", "over weight" or "obese"; none for not-a-number.
+// A weight category, not an index, whatever the name says: "under weight", "Normal",
+// "over weight" or "obese"; none for not-a-number.
 using BMI_t = std::optional<std::string_view>;
 
 // The category of an index: "under weight" below normal_from, "Normal" below over_weight_from,
 // "over weight" below obese_from, "obese" from there on; each limit belongs to the higher
 // category. Negative values and -inf are "under weight", +inf is "obese", not-a-number is none.
+// BMI, here and below, is the index that compute_BMI gives.
 BMI_t categorize_BMI(double BMI);
 inline constexpr double normal_from = 18.5;
 inline constexpr double over_weight_from = 25;

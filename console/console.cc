@@ -5,7 +5,7 @@
 
 namespace bmi {
 
-console::console(byte_stream& stream, std::string_view line_end)
+console::console(standard_io& stream, std::string_view line_end)
     : stream_{stream},
       ctrl_z_ends_input_{stream.ctrl_z_ends_input()},
       line_end_is_crlf_{line_end == "\r\n"},
@@ -14,26 +14,35 @@ console::console(byte_stream& stream, std::string_view line_end)
   *filled_ = scan_stop;
 }
 
+namespace {
+
+// The end-of-input mark of a Windows console: Ctrl-Z alone on its line.
+constexpr char ctrl_z = '\x1a';
+// The mark and the longest line end after it: as many bytes as tell whether it stands alone.
+constexpr std::size_t mark_line_bytes = 1 + console::longest_line_end;
+
+}  // namespace
+
 bool console::next_line_slowly() {
-  while (line_ == line_state::in_line) take_more();  // the rest of the line, cut or not
+  while (position_ == read_position::in_line)
+    read_more_past_limit();  // the rest of the line is skipped
   if (next_ == filled_ && !ended_) fill();
   if (next_ == filled_) {
-    line_ = line_state::after_end_of_input;
+    position_ = read_position::after_end_of_input;
     return false;
   }
-  if (is_end_of_input_mark()) return false;
-  line_ = line_state::in_line;
+  if (take_end_of_input_mark()) return false;
+  position_ = read_position::in_line;
   line_length_ = 0;
   return true;
 }
 
-// The line's end is not at hand.
-std::string_view console::take_more_slowly() {
+std::string_view console::read_more_from_stream() {
   for (;;) {
     const std::string_view bytes = unread();
     if (ended_) {  // a carriage return kept back is the line's, for no line feed came
       next_ = filled_;
-      line_ = line_state::after_end_of_input;
+      position_ = read_position::after_end_of_input;
       line_length_ += bytes.size();
       return bytes;
     }
@@ -45,40 +54,55 @@ std::string_view console::take_more_slowly() {
       return bytes.substr(0, ready);
     }
     fill();
-    if (const char* line_feed = find_line_feed()) return take_to(line_feed);
+    if (const char* line_feed = find_line_feed()) return read_to(line_feed);
   }
 }
 
-// A line of Ctrl-Z alone ends the input, where the stream marks it so: the mark is taken, and
-// nothing after it is read.
-bool console::is_end_of_input_mark() {
-  if (!ctrl_z_ends_input_ || *next_ != '\x1a') return false;
-  while (filled_ - next_ < 3 && !ended_ && find_line_feed() == nullptr) fill();
-  const std::string_view line = unread().substr(0, 3);
-  if (line == "\x1a" || line.starts_with("\x1a\n") || line == "\x1a\r\n") {
-    ended_ = true;
-    next_ = filled_;
-    line_ = line == "\x1a" ? line_state::after_end_of_input : line_state::after_line_end;
-    return true;
-  }
-  return false;
+// Nothing after the mark is read: whoever typed it waits for no more.
+bool console::take_end_of_input_mark() {
+  if (!ctrl_z_ends_input_ || *next_ != ctrl_z) return false;
+  while (unread().size() < mark_line_bytes && !ended_ && find_line_feed() == nullptr) fill();
+  const std::string_view after_mark = unread().substr(1, mark_line_bytes - 1);
+  const bool input_ends = after_mark.empty();
+  if (!input_ends && !after_mark.starts_with('\n') && after_mark != "\r\n") return false;
+  ended_ = true;
+  next_ = filled_;
+  position_ = input_ends ? read_position::after_end_of_input : read_position::after_line_end;
+  return true;
 }
 
-// Reads more input behind the few unread bytes kept back.
 void console::fill() {
+  send_output_before_reading();
+  move_unread_to_start();
+  read_behind_unread();
+}
+
+// Whoever types the next line must first see the prompt.
+void console::send_output_before_reading() {
   // Asked before anything more goes out: input that waits now was typed before the prompt.
   const bool typed_ahead = stream_.is_terminal() && stream_.input_waiting();
-  flush();                           // whoever types the next line must first see the prompt
+  flush();
   cursor_.read_begins(typed_ahead);  // after the flush, so that it counts the prompt as sent
-  const auto kept = static_cast<std::size_t>(filled_ - next_);
+}
+
+// The few unread bytes kept back, a carriage return or the start of a line, go first.
+void console::move_unread_to_start() {
+  const std::size_t kept = unread().size();
   std::memmove(input_.data(), next_, kept);
   next_ = input_.data();
   filled_ = input_.data() + kept;
+}
+
+void console::read_behind_unread() {
+  const auto kept = static_cast<std::size_t>(filled_ - input_.data());
   const std::size_t n = stream_.read({filled_, buffer_size - kept});
   ended_ = n == 0;
   filled_ += n;
   *filled_ = scan_stop;
-  line_limit_ = stream_.terminal_line_limit();  // as the terminal gave these bytes
+  // Asked after the read, not before: the terminal's mode may change while the read waits (a
+  // full-screen program run before may leave it so), and the limit is the one it had as it gave
+  // these bytes.
+  terminal_line_limit_ = stream_.terminal_line_limit();
 }
 
 void console::flush() {
@@ -92,7 +116,7 @@ void console::flush() {
 bool console::cursor_at_line_start() const {
   assert(out_ == output_.data());
   // A line that ended with its line end: at a terminal, the Enter that ended it moved the cursor.
-  return cursor_.at_line_start(line_ == line_state::after_line_end);
+  return cursor_.at_line_start(position_ == read_position::after_line_end);
 }
 
 }  // namespace bmi

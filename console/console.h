@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "console/byte_stream.h"
 #include "console/screen_cursor.h"
+#include "console/standard_io.h"
 
 namespace bmi {
 
@@ -21,7 +21,7 @@ class console {
   static constexpr std::size_t buffer_size = 1 << 16;
 
   // Lines written end with line_end: "\n" or "\r\n".
-  console(byte_stream& stream, std::string_view line_end);
+  console(standard_io& stream, std::string_view line_end);
   console(const console&) = delete;  // it points into itself
   console& operator=(const console&) = delete;
 
@@ -35,23 +35,25 @@ class console {
   // when the new line is Ctrl-Z alone.
   bool next_line();
 
-  // The next bytes of the current line, without its line end, as many as are at hand: the rest
-  // of the line whole when its line end is at hand. Empty once the line is over. The view lasts
-  // until the next call.
+  // What the bytes of the current line given so far are: the line goes on past them, or they are
+  // the whole line, or they are as many as the input keeps of a line (terminal_line_limit()), so
+  // that its end may have been lost where it was typed, whatever the bytes say.
+  enum class line_status : std::uint8_t { going_on, ended, possibly_cut };
+
+  // The next bytes of the current line, without its line end, as many as are at hand, at least
+  // one while the line is going_on: the rest of the line whole when its line end is at hand.
+  // Empty once the line is not going_on. The view lasts until the next call.
   std::string_view read_more();
-  // Whether read_more() has given all that it will of the current line: its last bytes, or as
-  // many as the input keeps of a line (line_cut()).
-  bool line_over() const { return line_ != line_state::in_line || line_cut(); }
-  // Whether the line may have been cut where it was typed: read_more() has given as many of its
-  // bytes as the input keeps of a line (line_limit()), so its end may be lost, whatever the
-  // bytes say.
-  bool line_cut() const { return line_limit_ && line_length_ >= *line_limit_; }
-  // Whether the line's bytes so far are all it has: over, and not possibly cut.
-  bool line_settled() const { return line_ != line_state::in_line && !line_cut(); }
-  // The most bytes of a line that the input keeps, as it was when the current line's last bytes
-  // were read: a terminal's, in the mode it was in then (see byte_stream); none where lines
-  // arrive whole.
-  std::optional<std::size_t> line_limit() const { return line_limit_; }
+  // The current line, as far as read_more() has given it.
+  line_status line() const {
+    if (terminal_line_limit_ && line_length_ >= *terminal_line_limit_) {
+      return line_status::possibly_cut;
+    }
+    return position_ == read_position::in_line ? line_status::going_on : line_status::ended;
+  }
+  // The most bytes of a line that a terminal keeps, in the mode it was in when the current
+  // line's last bytes were read (see standard_io); none where lines arrive whole.
+  std::optional<std::size_t> terminal_line_limit() const { return terminal_line_limit_; }
 
   // ---- Writing. Text goes out when the console waits for input, when room is made for more,
   // or on flush(); each throws failure{write_error} when output cannot be sent.
@@ -80,23 +82,30 @@ class console {
 
  private:
   bool next_line_slowly();
-  // The next bytes of the current line, cut or not: what read_more() gives, and what
-  // next_line() skips.
-  std::string_view take_more();
+  // The next bytes of the current line, past the terminal's limit too: what read_more() gives
+  // within it, and what next_line() skips.
+  std::string_view read_more_past_limit();
   // The line feed that ends the current line, when it is at hand.
   const char* find_line_feed() const;
-  // The rest of the current line, which line_feed ends, and the line is over.
-  std::string_view take_to(const char* line_feed);
-  std::string_view take_more_slowly();
+  // The rest of the current line, which line_feed ends, and the line has ended.
+  std::string_view read_to(const char* line_feed);
+  // The next bytes of the current line when its line end is not at hand: reads for them.
+  std::string_view read_more_from_stream();
   void write_line_end();
   std::size_t room() const {
     return static_cast<std::size_t>(output_.data() + output_.size() - out_);
   }
   std::string_view unread() const { return {next_, static_cast<std::size_t>(filled_ - next_)}; }
-  bool is_end_of_input_mark();
+  // Where the stream marks the end of input with a line of Ctrl-Z alone: whether the next line
+  // is that mark, which is then taken, and the input has ended.
+  bool take_end_of_input_mark();
+  // Reads more input behind the unread bytes, once whoever types it has seen every prompt.
   void fill();
+  void send_output_before_reading();
+  void move_unread_to_start();
+  void read_behind_unread();
 
-  byte_stream& stream_;
+  standard_io& stream_;
   bool ctrl_z_ends_input_;
   bool line_end_is_crlf_;  // or a line feed alone
   // The input, and after it a line feed that no read delivered, so that the search for a line
@@ -106,11 +115,13 @@ class console {
   std::array<char, buffer_size + 1> input_;
   const char* next_ = input_.data();  // the unread bytes are [next_, filled_)
   char* filled_ = input_.data();
-  bool ended_ = false;                     // the stream has no more input
-  std::optional<std::size_t> line_limit_;  // asked of the stream as each read gave its bytes
-  // Within a line, or after one, which ended with its line end or with the input.
-  enum class line_state : std::uint8_t { in_line, after_line_end, after_end_of_input };
-  line_state line_ = line_state::after_line_end;
+  bool ended_ = false;  // the stream has no more input
+  // Asked of the stream after each read, as the terminal gave that read's bytes.
+  std::optional<std::size_t> terminal_line_limit_;
+  // Where reading stands: within a line, or after one, which ended with its line end or with
+  // the input.
+  enum class read_position : std::uint8_t { in_line, after_line_end, after_end_of_input };
+  read_position position_ = read_position::after_line_end;
   std::uint64_t line_length_ = 0;  // the bytes of the current line given, without its end
   std::array<char, buffer_size> output_;
   char* out_ = output_.data();  // where the next byte written goes
@@ -120,8 +131,8 @@ class console {
 // ---- The usual pass, inline: a line at hand, writes that fit.
 
 inline bool console::next_line() {
-  if (line_ != line_state::in_line && next_ != filled_ && !ctrl_z_ends_input_) {
-    line_ = line_state::in_line;
+  if (position_ != read_position::in_line && next_ != filled_ && !ctrl_z_ends_input_) {
+    position_ = read_position::in_line;
     line_length_ = 0;
     return true;
   }
@@ -129,14 +140,14 @@ inline bool console::next_line() {
 }
 
 inline std::string_view console::read_more() {
-  if (line_cut()) return {};
-  return take_more();
+  if (line() == line_status::possibly_cut) return {};
+  return read_more_past_limit();
 }
 
-inline std::string_view console::take_more() {
-  if (line_ != line_state::in_line) return {};
-  if (const char* line_feed = find_line_feed()) return take_to(line_feed);
-  return take_more_slowly();
+inline std::string_view console::read_more_past_limit() {
+  if (position_ != read_position::in_line) return {};
+  if (const char* line_feed = find_line_feed()) return read_to(line_feed);
+  return read_more_from_stream();
 }
 
 inline const char* console::find_line_feed() const {
@@ -145,11 +156,11 @@ inline const char* console::find_line_feed() const {
   return at == filled_ ? nullptr : at;  // the scan stop after the input, or a line feed of it
 }
 
-inline std::string_view console::take_to(const char* line_feed) {
+inline std::string_view console::read_to(const char* line_feed) {
   std::string_view line{next_, static_cast<std::size_t>(line_feed - next_)};
   if (line.ends_with('\r')) line.remove_suffix(1);
   next_ = line_feed + 1;
-  line_ = line_state::after_line_end;
+  position_ = read_position::after_line_end;
   line_length_ += line.size();
   return line;
 }

@@ -1,7 +1,7 @@
 // The one rounding from kept digits to a double: exact arithmetic where both operands are exact,
-// fast_float on a short text otherwise. fast_float, not the standard library's from_chars, so
-// that one conversion decides every last bit whichever standard library the build has (libc++
-// before LLVM 20 has no from_chars for a double at all).
+// fast_float on the kept digits written out otherwise (up to some 820 bytes). fast_float, not the
+// standard library's from_chars, so that one conversion decides every last bit whichever
+// standard library the build has (libc++ before LLVM 20 has no from_chars for a double at all).
 #include "number/kept_decimal.h"
 
 #include <fast_float/fast_float.h>
@@ -46,12 +46,17 @@ void kept_decimal::add_exponent_digit(char digit) {
 
 namespace {
 
-constexpr std::uint64_t largest_exact_integer = std::uint64_t{1} << 53;
+// Every integer up to it is a double: its significand's bits.
+constexpr std::uint64_t largest_exact_integer = std::uint64_t{1}
+                                                << std::numeric_limits<double>::digits;
 
-// The text given to fast_float: the leading digits, the rest, a final 1 for the dropped ones,
-// then e and a signed 64-bit exponent.
+// The text given to fast_float: the kept digits, a final 1 for the dropped ones, then e and a
+// signed 64-bit exponent, whose digits10 + 1 digits and sign are the most that to_chars writes.
+constexpr std::size_t sticky_digit_size = 1;
+constexpr std::size_t exponent_mark_size = 1;
+constexpr std::size_t longest_exponent_size = std::numeric_limits<std::int64_t>::digits10 + 1 + 1;
 constexpr std::size_t longest_text =
-    kept_digits + 1 + 1 + std::numeric_limits<std::int64_t>::digits10 + 2;
+    kept_digits + sticky_digit_size + exponent_mark_size + longest_exponent_size;
 
 }  // namespace
 
@@ -61,10 +66,13 @@ double to_double(const kept_decimal& digits) {
   // The value lies in [10^(point - 1), 10^point).
   const std::int64_t point =
       digits.point + (digits.exponent_negative ? -digits.exponent : digits.exponent);
-  if (point > kept_decimal::infinite_from_point) return inf;
+  if (point > kept_decimal::infinite_above_point) return inf;
   if (point < kept_decimal::zero_below_point) return 0;
   const auto scale = point - static_cast<std::int64_t>(digits.count);  // value = integer * 10^scale
   constexpr auto largest_power = static_cast<std::int64_t>(largest_exact_power);
+  // fast_float has this path too, but only behind the text written out and read again: for
+  // the few digits that a person types, the text costs more than the arithmetic
+  // (CONTRIBUTING.md, Performance).
   if (digits.count <= uint64_digits && digits.leading <= largest_exact_integer &&
       scale >= -largest_power && scale <= largest_power) {
     // Both operands exact, so the one rounding of * or / is the correct one.
@@ -77,9 +85,15 @@ double to_double(const kept_decimal& digits) {
   if (digits.count > uint64_digits) {
     end = std::copy_n(digits.rest.data(), digits.count - uint64_digits, end);
   }
-  if (digits.dropped) *end++ = '1';
+  // Dropped digits that were not all zeros stand as one final 1, a place further down: on the
+  // same side of every halfway point as they were, and never on one.
+  std::int64_t exponent = scale;
+  if (digits.dropped) {
+    *end++ = '1';
+    --exponent;
+  }
   *end++ = 'e';
-  end = std::to_chars(end, text.data() + text.size(), scale - (digits.dropped ? 1 : 0)).ptr;
+  end = std::to_chars(end, text.data() + text.size(), exponent).ptr;
   double value = 0;
   // Beyond a double's range it gives infinity or zero, whether or not its version also reports
   // the range.

@@ -12,13 +12,29 @@ namespace bmi {
 // The decimal digits that a 64-bit unsigned integer always holds: 19.
 inline constexpr std::size_t uint64_digits = std::numeric_limits<std::uint64_t>::digits10;
 
-// As many significant digits as can still decide a correctly rounded double: a halfway point
-// between two doubles has at most 768.
+// The most significant digits that a halfway point between two doubles has: the longest is
+// just under 2^-1021, (2^54 - 1) * 2^-1075, whose digits are those of (2^54 - 1) * 5^1075,
+// odd and so without trailing zeros: python3 -c 'print(len(str((2**54 - 1) * 5**1075)))'.
+inline constexpr std::size_t longest_halfway_digits = 768;
+// As many significant digits as are kept: a number whose other digits are dropped, save whether
+// one was nonzero, is still on the same side of every halfway point as the whole number. 800,
+// as Go's strconv keeps, is the 768 with a few to spare.
 inline constexpr std::size_t kept_digits = 800;
+static_assert(kept_digits >= longest_halfway_digits);
 
-// 10^0 to 10^22: the powers of ten that a double holds exactly.
+// 10^0 to 10^22: the powers of ten that a double holds exactly, for 10^n is 5^n * 2^n, and 5^n
+// fits in a double's significand up to 5^22.
 inline constexpr std::size_t largest_exact_power = 22;
 extern const std::array<double, largest_exact_power + 1> exact_powers;
+constexpr std::uint64_t power_of_five(std::size_t n) {
+  std::uint64_t power = 1;
+  for (; n > 0; --n) power *= 5;
+  return power;
+}
+static_assert(power_of_five(largest_exact_power) <= std::uint64_t{1}
+                                                        << std::numeric_limits<double>::digits);
+static_assert(power_of_five(largest_exact_power + 1) > std::uint64_t{1}
+                                                           << std::numeric_limits<double>::digits);
 
 // A decimal number's significant digits, from its first nonzero one, and its exponent, in a
 // fixed amount of memory however many digits either has. Its value is
@@ -40,21 +56,39 @@ struct kept_decimal {
   // The next digit ('0' to '9') of the exponent.
   void add_exponent_digit(char digit);
 
-  // A value 0.d1 d2 ... * 10^p with p above infinite_from_point is beyond the largest double
-  // (1.8 * 10^308), and with p below zero_below_point under half the smallest (4.9 * 10^-324):
-  // far enough out that fast_float decides every case in between.
-  static constexpr std::int64_t infinite_from_point = 310;
+  // A value 0.d1 d2 ... * 10^p lies in [10^(p - 1), 10^p). With p above infinite_above_point it
+  // is beyond the largest double, and with p below zero_below_point under half the smallest
+  // (reasons (a) and (b) below): each a few places beyond the closest such bound, so that
+  // fast_float decides every case in between.
+  static constexpr std::int64_t infinite_above_point = 310;
   static constexpr std::int64_t zero_below_point = -330;
   // Where the exponent saturates: the point moves by one place a digit, so no line shorter than
-  // longest_line bytes (72 petabytes) moves a saturated exponent back into a double's range.
+  // longest_line bytes (72 petabytes) moves a saturated exponent back into a double's range
+  // (reasons (c) and (d) below).
   static constexpr std::int64_t exponent_limit = 100'000'000'000'000'000;  // 10^17
   static constexpr std::int64_t longest_line = std::int64_t{1} << 56;
 };
+
+// Whether 10^power_of_ten >= 2^power_of_two, for powers of at least 0: log2(10) is above 3.321.
+constexpr bool ten_to_at_least_two_to(std::int64_t power_of_ten, std::int64_t power_of_two) {
+  return power_of_ten * 3321 >= power_of_two * 1000;
+}
+// (a) With p above it, the value is at least 10^infinite_above_point, which is at least
+// 2^max_exponent, above the largest double.
+static_assert(ten_to_at_least_two_to(kept_decimal::infinite_above_point,
+                                     std::numeric_limits<double>::max_exponent));
+// (b) With p below it, the value is under 10^(zero_below_point - 1), at most half the smallest
+// double, 2^(min_exponent - digits - 1) = 2^-1075, which rounds to zero.
+static_assert(ten_to_at_least_two_to(1 - kept_decimal::zero_below_point,
+                                     std::numeric_limits<double>::digits -
+                                         std::numeric_limits<double>::min_exponent + 1));
+// (c) A saturated exponent, less the most that a line's digits move the point, stays beyond
+// each bound.
 static_assert(kept_decimal::exponent_limit - kept_decimal::longest_line >
-              kept_decimal::infinite_from_point);
+              kept_decimal::infinite_above_point);
 static_assert(-kept_decimal::exponent_limit + kept_decimal::longest_line <
               kept_decimal::zero_below_point);
-// Neither the next exponent digit nor the point added to the exponent overflows.
+// (d) Neither the next exponent digit nor the point added to the exponent overflows.
 static_assert(kept_decimal::exponent_limit <= (std::numeric_limits<std::int64_t>::max() - 9) / 10);
 static_assert(kept_decimal::exponent_limit <=
               std::numeric_limits<std::int64_t>::max() - kept_decimal::longest_line);

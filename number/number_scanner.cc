@@ -10,10 +10,10 @@ namespace bmi {
 
 inline bool number_scanner::step(char c, byte_class cls) {
   const auto [next, action] = step_after(state_, cls);
+  if (action == scan_action::refuse) return false;
   state_ = next;
   switch (action) {
-    case scan_action::refuse:
-      return false;
+    case scan_action::refuse:  // returned above
     case scan_action::none:
       break;
     case scan_action::sign:
@@ -60,27 +60,33 @@ void number_scanner::feed(std::string_view bytes) {
 }
 
 void number_scanner::take_character(char32_t c) {
-  bool taken = false;
-  if (c < 0x80) {
-    const auto ascii = static_cast<char>(c);
-    const auto cls = byte_classes[c];
-    taken = (cls != byte_class::digit || same_numbering_system(U'0')) && step(ascii, cls);
-  } else if (is_white_space(c)) {
-    taken = step(' ', byte_class::white_space);
-  } else if (c == arabic_decimal_separator) {
-    // Before any digit, it binds those that follow to the Arabic digits.
-    if (!digit_zero_) arabic_point_first_ = true;
-    taken = (!digit_zero_ || has_arabic_decimal_separator(*digit_zero_)) &&
-            step('.', byte_class::point);
-  } else if (const auto zero = digit_zero(c)) {
-    // Handed on as its ASCII digit, so that the value is that of the same number in ASCII.
-    taken = same_numbering_system(*zero) &&
-            step(static_cast<char>('0' + (c - *zero)), byte_class::digit);
-  }
-  if (!taken) state_ = scan_state::rejected;
+  if (!takes(c)) state_ = scan_state::rejected;
 }
 
-bool number_scanner::same_numbering_system(char32_t zero) {
+bool number_scanner::takes(char32_t c) {
+  if (c < 0x80) {
+    const auto cls = byte_classes[c];
+    if (cls == byte_class::digit && !take_numbering_system(U'0')) return false;
+    return step(static_cast<char>(c), cls);
+  }
+  if (is_white_space(c)) return step(' ', byte_class::white_space);
+  if (c == arabic_decimal_separator) {
+    // Before any digit, it binds those that follow to the Arabic digits.
+    if (!digit_zero_) {
+      arabic_point_first_ = true;
+    } else if (!has_arabic_decimal_separator(*digit_zero_)) {
+      return false;
+    }
+    return step('.', byte_class::point);
+  }
+  const auto zero = digit_zero(c);
+  if (!zero) return false;
+  if (!take_numbering_system(*zero)) return false;
+  // Handed on as its ASCII digit, so that the value is that of the same number in ASCII.
+  return step(static_cast<char>('0' + (c - *zero)), byte_class::digit);
+}
+
+bool number_scanner::take_numbering_system(char32_t zero) {
   if (!digit_zero_) {
     if (arabic_point_first_ && !has_arabic_decimal_separator(zero)) return false;
     digit_zero_ = zero;

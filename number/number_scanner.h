@@ -28,9 +28,14 @@ class number_scanner {
   bool step(char c, byte_class cls);
   // The rest of the line from the first byte that ASCII alone does not take.
   void feed_beyond_ascii(std::string_view bytes);
+  // Takes one character beyond the ASCII loop, or rejects the line.
   void take_character(char32_t c);
-  // Whether a digit of the run that starts at zero may follow the digits so far.
-  bool same_numbering_system(char32_t zero);
+  // Whether c goes on the number, which it then does; where not, the line is rejected, whatever
+  // this left set.
+  bool takes(char32_t c);
+  // Whether a digit of the run that starts at zero may follow the digits so far; the first
+  // digit's run becomes theirs.
+  bool take_numbering_system(char32_t zero);
 
   scan_state state_ = scan_state::before;
   bool negative_ = false;

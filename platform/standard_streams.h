@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "console/byte_stream.h"
+#include "console/standard_io.h"
 
 namespace bmi {
 
 // Standard input, output and error, unbuffered (the console buffers); the same object at every
 // call.
-byte_stream& standard_streams();
+standard_io& standard_streams();
 
 // The platform's line end: "\n", or "\r\n" on Windows.
 extern const std::string_view native_line_end;

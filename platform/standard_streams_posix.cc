@@ -48,7 +48,7 @@ const char* write_all(int fd, std::string_view bytes) noexcept {
   return nullptr;
 }
 
-class posix_streams final : public byte_stream {
+class posix_streams final : public standard_io {
  public:
   std::size_t read(std::span<char> into) override {
     for (;;) {
@@ -66,7 +66,9 @@ class posix_streams final : public byte_stream {
       throw failure{failure_kind::write_error, reason};
     }
   }
-  void write_errors(std::string_view bytes) noexcept override { write_all(STDERR_FILENO, bytes); }
+  void write_standard_error(std::string_view bytes) noexcept override {
+    write_all(STDERR_FILENO, bytes);
+  }
   bool is_terminal() const override { return terminal_; }
   bool output_and_errors_are_terminals() const override {
     return ::isatty(STDOUT_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1;
@@ -82,7 +84,7 @@ class posix_streams final : public byte_stream {
 
 }  // namespace
 
-byte_stream& standard_streams() {
+standard_io& standard_streams() {
   static posix_streams streams;
   return streams;
 }

@@ -9,7 +9,6 @@
 
 #include "failure/failure.h"
 #include "platform/standard_streams.h"
-#include "platform/utf16_from_utf8.h"
 #include "platform/utf8_from_utf16.h"
 #include "platform/windows_console.h"
 
@@ -33,7 +32,7 @@ DWORD write_all(HANDLE handle, std::string_view bytes) noexcept {
   return 0;
 }
 
-class windows_streams final : public byte_stream {
+class windows_streams final : public standard_io {
  public:
   // At a console, ReadFile would give bytes in the console's code page, which can look like
   // UTF-8 and mean other characters: the console is read as UTF-16 and converted. Its code page
@@ -65,26 +64,12 @@ class windows_streams final : public byte_stream {
   }
   // At a console, as UTF-16, which shows whatever the console's code page; elsewhere the UTF-8
   // bytes, as on every other system.
-  void write_errors(std::string_view bytes) noexcept override {
+  void write_standard_error(std::string_view bytes) noexcept override {
     HANDLE errors = ::GetStdHandle(STD_ERROR_HANDLE);
-    if (!is_a_console(errors)) {
+    if (is_a_console(errors)) {
+      write_to_console(errors, bytes);
+    } else {
       write_all(errors, bytes);
-      return;
-    }
-    std::array<char16_t, 512> units{};  // a report or two
-    while (!bytes.empty()) {
-      const utf16_piece piece = utf16_from_utf8(bytes, units);
-      const bool all_out = write_console(
-          {units.data(), piece.units}, [&](std::span<const char16_t> rest) -> std::optional<DWORD> {
-            DWORD written = 0;
-            if (!::WriteConsoleW(errors, rest.data(), static_cast<DWORD>(rest.size()), &written,
-                                 nullptr)) {
-              return std::nullopt;
-            }
-            return written;
-          });
-      if (!all_out) return;
-      bytes.remove_prefix(piece.bytes);
     }
   }
   // A console is the terminal, and there a line of Ctrl-Z alone ends the input.
@@ -112,7 +97,7 @@ class windows_streams final : public byte_stream {
 
 }  // namespace
 
-byte_stream& standard_streams() {
+standard_io& standard_streams() {
   static windows_streams streams;
   return streams;
 }

@@ -1,5 +1,5 @@
-// Windows only: which standard handle decides that the program talks to a console, the
-// system's words for a failure, and the window that closes with the program.
+// Windows only: which standard handle decides that the program talks to a console, text written
+// to a console, the system's words for a failure, and the window that closes with the program.
 #include "platform/windows_console.h"
 
 #include "platform/standard_streams.h"  // hold_window_open
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/system_reason.h"
+#include "platform/utf16_from_utf8.h"
 
 namespace bmi {
 
@@ -22,6 +23,23 @@ void fail_with_system_reason(failure_kind kind, DWORD error) {
   const auto reason = system_reason(std::wstring_view{words, words == nullptr ? 0 : size}, error);
   ::LocalFree(words);
   throw failure{kind, reason};
+}
+
+void write_to_console(HANDLE console, std::string_view bytes, console_writer write) noexcept {
+  std::array<char16_t, 512> units{};  // a report or two
+  while (!bytes.empty()) {
+    const utf16_piece piece = utf16_from_utf8(bytes, units);
+    const bool all_out = write_console(
+        {units.data(), piece.units}, [&](std::span<const char16_t> rest) -> std::optional<DWORD> {
+          DWORD written = 0;
+          if (!write(console, rest.data(), static_cast<DWORD>(rest.size()), &written, nullptr)) {
+            return std::nullopt;
+          }
+          return written;
+        });
+    if (!all_out) return;
+    bytes.remove_prefix(piece.bytes);
+  }
 }
 
 bool is_a_console(HANDLE handle) {

@@ -1,5 +1,5 @@
 // Windows only: which standard handle decides that the program talks to a console, how the
-// console is read, and the system's words for a failure.
+// console is read and written, and the system's words for a failure.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "failure/failure.h"
 
@@ -51,6 +52,16 @@ bool write_console(std::span<const char16_t> units, write_once_function&& write_
   }
   return true;
 }
+
+// WriteConsoleW, or a fake's in a test.
+using console_writer = BOOL(WINAPI*)(HANDLE console, const VOID* units, DWORD count,
+                                     LPDWORD written, LPVOID reserved);
+
+// Writes UTF-8 bytes to a console as UTF-16, which shows whatever the console's code page, as
+// far as it can: a write that fails or takes nothing ends it, for there is nowhere left to report
+// that. Each write goes through write_console, and on after the units that a console took.
+void write_to_console(HANDLE console, std::string_view bytes,
+                      console_writer write = ::WriteConsoleW) noexcept;
 
 // Whether a handle is a console; the system's answer, or a fake's in a test.
 using console_probe = bool (*)(HANDLE handle);

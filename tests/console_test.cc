@@ -105,7 +105,7 @@ std::string pieces_of(std::string_view input, std::vector<std::size_t> cuts) {
   while (console.next_line()) {
     do {
       pieces += "[" + std::string{console.read_more()} + "]";
-    } while (!console.line_over());
+    } while (console.line() == console::line_status::going_on);
     pieces += "\n";
   }
   return pieces;
@@ -158,7 +158,7 @@ TEST(Console, WritesTextOfEverySizeWhole) {
 }
 
 // Counts the writes that reach the stream.
-class counting_stream final : public byte_stream {
+class counting_stream final : public standard_io {
  public:
   explicit counting_stream(std::string_view input) : input_{input} {}
   std::size_t read(std::span<char> into) override { return input_.read(into); }
@@ -166,7 +166,7 @@ class counting_stream final : public byte_stream {
     ++writes;
     written += bytes.size();
   }
-  void write_errors(std::string_view) noexcept override {}
+  void write_standard_error(std::string_view) noexcept override {}
   int writes = 0;
   std::size_t written = 0;
 

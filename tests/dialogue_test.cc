@@ -193,6 +193,12 @@ TEST(Dialogue, ALineIsMeasuredAsTheTerminalKeptIt) {
        {.terminal = true, .terminal_line_limit = 10, .mode_changes_once_asked = true},
        std::string{harness::height_prompt},
        cut_at_10},
+      // Ten bytes kept of a longer line, typed once the terminal had turned canonical.
+      {"the mode changed while the read waited",
+       "   200.000\n36\nn\n",
+       {.terminal = true, .terminal_line_limit = 10, .mode_changes_in_first_read = true},
+       std::string{harness::height_prompt},
+       cut_at_10},
   };
   for (const auto& [name, input, reads, output, detail] : cases) {
     SCOPED_TRACE(name);
@@ -209,6 +215,15 @@ TEST(Dialogue, ALineIsMeasuredAsTheTerminalKeptIt) {
     ASSERT_EQ(changing.read(bytes), 2U);
     EXPECT_EQ(changing.terminal_line_limit(), std::optional<std::size_t>{10});
     EXPECT_EQ(changing.terminal_line_limit(), std::nullopt);
+  }
+  // The one in the first read: no limit before it, the limit from it on.
+  memory_stream in_read{
+      "1\n2\n",
+      {.most = 2, .terminal = true, .terminal_line_limit = 10, .mode_changes_in_first_read = true}};
+  EXPECT_EQ(in_read.terminal_line_limit(), std::nullopt);
+  for (int read = 0; read < 2; ++read) {
+    ASSERT_EQ(in_read.read(bytes), 2U);
+    EXPECT_EQ(in_read.terminal_line_limit(), std::optional<std::size_t>{10});
   }
 }
 

@@ -89,5 +89,17 @@ TEST(NotANumberDetail, ShowsPrintableCharactersAndEscapesTheRest) {
   }
 }
 
+// The longest quote, every byte of it written \xhh and cut, is as long as the bound that the
+// dialogue checks against a failure's detail: the bound counts what the quote writes.
+TEST(NotANumberDetail, TheLongestIsAsLongAsItsBound) {
+  for (const std::string_view asked_for : {"height", "w"}) {
+    SCOPED_TRACE(asked_for);
+    line_quote quote;
+    quote.add(std::string(line_quote::most_bytes + 1, '\x01'));
+    EXPECT_EQ(std::string_view{not_a_number_detail(asked_for, quote.bytes(), quote.cut())}.size(),
+              longest_not_a_number_detail(asked_for.size()));
+  }
+}
+
 }  // namespace
 }  // namespace bmi

@@ -605,6 +605,27 @@ TEST(Lockstep, TheTerminalsModeIsAskedAtEachRead) {
   EXPECT_EQ(bmi.exit_status(), 0);
 }
 
+// The mode is asked after each read, not before it: switched to canonical mode while the read
+// waits, as a full-screen program run before may leave the terminal, the terminal keeps at most
+// 4095 bytes of the line typed then, and a line that long is refused.
+TEST(Lockstep, TheTerminalsModeIsAskedAfterTheRead) {
+  conversation bmi{channel::noncanonical_terminal};
+  ASSERT_TRUE(bmi.wait_for(height_prompt)) << bmi.transcript;
+  ASSERT_TRUE(bmi.still_runs_after(200ms));  // time for the read that follows the prompt to begin
+  bmi.set_canonical(true);
+  const std::string spaces(4092, ' ');
+  bmi.send(spaces + "200\n");
+  const std::string screen = on_screen(
+      {height_prompt, spaces, "200\n",
+       "bmi: not_a_number: height of 4095 bytes or more is cut: a terminal keeps at most 4095 "
+       "bytes of a line; pipe long answers in\n"});
+  ASSERT_TRUE(bmi.wait_until([&] { return bmi.transcript.size() >= screen.size(); }))
+      << bmi.transcript.substr(bmi.transcript.size() -
+                               std::min<std::size_t>(bmi.transcript.size(), 80));
+  EXPECT_TRUE(same_text(bmi.transcript, screen));
+  EXPECT_EQ(bmi.exit_status(), 1);
+}
+
 // A reader that leaves early ends the program by SIGPIPE, quietly, as a filter should.
 TEST(Lockstep, AReaderThatLeavesEndsTheProgramQuietly) {
   conversation bmi{channel::pipes};

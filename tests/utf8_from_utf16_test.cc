@@ -19,7 +19,7 @@ namespace {
 
 // A console in memory that gives its text in UTF-16, at most `most` units a read, as
 // ReadConsoleW does, through the converter.
-class utf16_console final : public byte_stream {
+class utf16_console final : public standard_io {
  public:
   utf16_console(std::u16string_view text, std::size_t most) : text_{text}, most_{most} {}
 
@@ -35,7 +35,7 @@ class utf16_console final : public byte_stream {
     return n;
   }
   void write(std::string_view bytes) override { output.append(bytes); }
-  void write_errors(std::string_view bytes) noexcept override { errors.append(bytes); }
+  void write_standard_error(std::string_view bytes) noexcept override { errors.append(bytes); }
   bool ctrl_z_ends_input() const override { return true; }
   bool is_terminal() const override { return true; }
 

@@ -146,6 +146,63 @@ TEST(WindowsConsole, AWriteGoesOnUntilTheConsoleHasTakenEveryUnit) {
   }
 }
 
+// A fake WriteConsoleW: it takes at most the units that takes gives for each call, or fails
+// where it gives none, and shows what it took.
+struct fake_console {
+  std::vector<std::optional<DWORD>> takes;
+  std::size_t calls = 0;
+  std::u16string screen;
+};
+fake_console* the_fake = nullptr;
+BOOL WINAPI write_to_the_fake(HANDLE, const VOID* units, DWORD count, LPDWORD written, LPVOID) {
+  const std::optional<DWORD> most = the_fake->takes.at(the_fake->calls++);
+  if (!most) return FALSE;
+  *written = std::min(*most, count);
+  the_fake->screen.append(static_cast<const char16_t*>(units), *written);
+  return TRUE;
+}
+
+// UTF-8 goes to a console as UTF-16, a long text in several pieces, each on from the units
+// that the console took; a write that fails, or takes nothing, ends it there.
+TEST(WindowsConsole, TextForTheConsoleGoesOnFromTheUnitsItTook) {
+  const std::string_view report =
+      "bmi: not_a_number: height \"\u0661\u0667\u0665x\" is not a number\r\n";
+  const std::u16string shown =
+      u"bmi: not_a_number: height \"\u0661\u0667\u0665x\" is not a number\r\n";
+  std::string long_text;
+  std::u16string long_shown;
+  for (int i = 0; i < 300; ++i) {
+    long_text += "\u00e9\U0001E950";  // two bytes and four: one unit and a surrogate pair
+    long_shown += u"\u00e9\U0001E950";
+  }
+  const auto takes = [](std::size_t calls, DWORD most) {
+    return std::vector<std::optional<DWORD>>(calls, most);
+  };
+  const struct {
+    const char* name;
+    std::string_view text;
+    std::vector<std::optional<DWORD>> takes;
+    std::u16string screen;
+  } cases[] = {
+      {"all at once", report, {1000}, shown},
+      {"three units a time", report, takes(shown.size() / 3 + 1, 3), shown},
+      {"a unit, then the rest", report, {1, 1000}, shown},
+      {"a long text, 100 units a time", long_text, takes(long_shown.size() / 100 + 10, 100),
+       long_shown},
+      {"a long text, all it is given a time", long_text, takes(4, 1000), long_shown},
+      {"a failure after five units", report, {5, std::nullopt}, shown.substr(0, 5)},
+      {"nothing taken after five units", report, {5, 0}, shown.substr(0, 5)},
+  };
+  for (const auto& [name, text, most_taken, screen] : cases) {
+    SCOPED_TRACE(name);
+    fake_console fake{.takes = most_taken, .calls = 0, .screen = {}};
+    the_fake = &fake;
+    write_to_console(nullptr, text, write_to_the_fake);
+    the_fake = nullptr;
+    EXPECT_TRUE(fake.screen == screen) << fake.screen.size() << " units of " << screen.size();
+  }
+}
+
 TEST(WindowsConsole, AFailedReadGivesTheSystemsReason) {
   std::size_t calls = 0;
   try {
@@ -216,7 +273,7 @@ TEST(WindowsConsole, AReportToAFileIsUtf8) {
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     ::SetStdHandle(STD_ERROR_HANDLE, file);
-    byte_stream& streams = standard_streams();
+    standard_io& streams = standard_streams();
     console console{streams, native_line_end};
     report_failure(failure{failure_kind::write_error, system_reason(words, ERROR_ACCESS_DENIED)},
                    console, streams);

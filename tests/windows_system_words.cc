@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   const std::string_view asked = argc > 1 ? argv[1] : "";
   for (const auto& [language, words] : languages) {
     if (language != asked) continue;
-    bmi::byte_stream& streams = bmi::standard_streams();
+    bmi::standard_io& streams = bmi::standard_streams();
     bmi::console console{streams, bmi::native_line_end};
     return bmi::report_failure(bmi::failure{bmi::failure_kind::write_error,
                                             bmi::system_reason(words, ERROR_ACCESS_DENIED)},

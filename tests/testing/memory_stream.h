@@ -6,8 +6,8 @@
 #include <utility>  // std::exchange
 #include <vector>
 
-#include "console/byte_stream.h"
 #include "console/console.h"  // console::buffer_size
+#include "console/standard_io.h"
 #include "failure/failure.h"
 
 namespace bmi {
@@ -22,12 +22,15 @@ struct memory_reads {
   // The terminal's mode changes as soon as it was asked after a read, as stty run then would:
   // asked again, it keeps nothing.
   bool mode_changes_once_asked = false;
+  // The terminal's mode changes to this one while the first read waits, as a full-screen program
+  // run before may leave it: asked before that read, it keeps everything.
+  bool mode_changes_in_first_read = false;
   bool output_and_errors_are_terminals = false;
   // The most bytes that the output takes; a write beyond them takes what fits, then fails.
   std::size_t output_limit = std::string::npos;
 };
 
-class memory_stream final : public byte_stream {
+class memory_stream final : public standard_io {
  public:
   explicit memory_stream(std::string_view input, memory_reads reads = {})
       : input_{input}, reads_{std::move(reads)} {
@@ -41,6 +44,7 @@ class memory_stream final : public byte_stream {
     }
     input_.copy(into.data(), n, taken_);
     taken_ += n;
+    ++reads_made_;
     limit_asked_ = false;
     return n;
   }
@@ -49,7 +53,7 @@ class memory_stream final : public byte_stream {
     output.append(bytes.substr(0, room));
     if (bytes.size() > room) throw failure{failure_kind::write_error, "No space left on device"};
   }
-  void write_errors(std::string_view bytes) noexcept override { errors.append(bytes); }
+  void write_standard_error(std::string_view bytes) noexcept override { errors.append(bytes); }
   bool output_and_errors_are_terminals() const override {
     return reads_.output_and_errors_are_terminals;
   }
@@ -57,6 +61,7 @@ class memory_stream final : public byte_stream {
   bool is_terminal() const override { return reads_.terminal; }
   std::optional<std::size_t> terminal_line_limit() const override {
     if (reads_.mode_changes_once_asked && std::exchange(limit_asked_, true)) return std::nullopt;
+    if (reads_.mode_changes_in_first_read && reads_made_ == 0) return std::nullopt;
     return reads_.terminal_line_limit;
   }
 
@@ -68,6 +73,7 @@ class memory_stream final : public byte_stream {
  private:
   std::string_view input_;
   std::size_t taken_ = 0;
+  std::size_t reads_made_ = 0;
   memory_reads reads_;
   mutable bool limit_asked_ = false;  // since the last read
 };

@@ -1,4 +1,5 @@
-// The raw bytes under the console: the standard handles, or memory in tests.
+// Standard input, output and error as the console sees them, their bytes and the terminal
+// under them: the standard handles, or memory in tests.
 #pragma once
 
 #include <cstddef>
@@ -8,18 +9,18 @@
 
 namespace bmi {
 
-class byte_stream {
+class standard_io {
  public:
-  virtual ~byte_stream() = default;
+  virtual ~standard_io() = default;
   // Reads what is there, at most into.size() bytes, waiting if nothing is; 0 at the end of the
   // input. Throws failure{read_error} with the system's reason when the input cannot be read.
   virtual std::size_t read(std::span<char> into) = 0;
-  // Writes all of bytes. Throws failure{write_error} with the system's reason when that fails;
-  // what was taken before the failure stays written.
+  // Writes all of bytes to standard output. Throws failure{write_error} with the system's reason
+  // when that fails; what was taken before the failure stays written.
   virtual void write(std::string_view bytes) = 0;
-  // Writes bytes to the error stream as far as it can: there is nowhere left to report that
+  // Writes bytes to standard error as far as it can: there is nowhere left to report that
   // this fails.
-  virtual void write_errors(std::string_view bytes) noexcept = 0;
+  virtual void write_standard_error(std::string_view bytes) noexcept = 0;
   // Whether a line of Ctrl-Z alone marks the end of the input, as at the Windows console.
   virtual bool ctrl_z_ends_input() const { return false; }
   // Whether the input is a terminal, which shows each line as it is typed.
