@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>  // std::exchange
 
-#include "number/unicode_characters.h"
+#include "number/number_characters.h"
 
 namespace bmi {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "number/unicode_characters.h"
+#include "number/number_characters.h"
 #include "tests/testing/number_check.h"
 #include "tests/testing/parse.h"
 #include "tests/testing/random.h"
