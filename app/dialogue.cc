@@ -28,16 +28,19 @@ static_assert(most_pass_bytes <= console::buffer_size);
 // The names of the answers in a failure's report.
 constexpr std::string_view height_name = "height";
 constexpr std::string_view weight_name = "weight";
-// A rejected answer's quote, every byte of it written \xhh, fits a failure's detail whole: a
-// longer quote would lose its end without a word.
+constexpr std::string_view repeat_name = "answer to the repeat question";
+// A rejected number's quote, every byte of it written \xhh, fits a failure's detail whole: a
+// longer quote would lose its end without a word. The other details are short sentences; the
+// repeat answer is never quoted.
 static_assert(longest_not_a_number_detail(std::max(height_name.size(), weight_name.size())) <=
               failure::detail_size);
 
 using line_status = console::line_status;
 
-// begin_answer, answer_is_no and read_number are declared inline: in an unnamed namespace that
-// says nothing to the linker, but it makes g++ inline them into the loop (CONTRIBUTING.md,
-// Performance). The rest of a number's line, below, is not.
+// begin_answer, read_answer_is_no and read_number are declared inline: in an unnamed namespace
+// that says nothing to the linker, but it makes g++ inline them into the loop (CONTRIBUTING.md,
+// Performance). What the usual pass never reaches, refuse_answer and read_rest_of_number, is
+// not.
 
 // Starts the line of an answer, or fails naming what was asked for where the input ended.
 inline void begin_answer(console& console, std::string_view asked_for) {
@@ -49,8 +52,8 @@ inline void begin_answer(console& console, std::string_view asked_for) {
 // Whether the answer to the repeat question is the line n or N. The line is read to its end
 // before anything more is written: at a terminal that hands on every key, the next prompt would
 // otherwise stand inside the answer still being typed.
-inline bool answer_is_no(console& console) {
-  begin_answer(console, "answer to the repeat question");
+inline bool read_answer_is_no(console& console) {
+  begin_answer(console, repeat_name);
   const std::string_view first_piece = console.read_more();
   // Kept as a byte: the view lasts only until the next read.
   const char first = first_piece.empty() ? '\0' : first_piece.front();
@@ -59,15 +62,17 @@ inline bool answer_is_no(console& console) {
   return length == 1 && (first == 'n' || first == 'N');
 }
 
+// Out of line: the throw stays out of the pass that it ends.
 [[noreturn]] void refuse_answer(std::string_view asked_for, const line_quote& quote) {
   throw failure{failure_kind::not_a_number,
                 not_a_number_detail(asked_for, quote.bytes(), quote.cut())};
 }
 
-// The number of a line that goes on past its first piece, which reader has been fed and which
-// starts the quote: the rest of the line is fed to both as far as either wants it. Throws
-// failure{not_a_number} where the line may have been cut where it was typed, or holds no number.
-// Not inline: inlined, it slows the usual pass (CONTRIBUTING.md, Performance).
+// The number of a line that is not ended after its first piece, quote_start, which reader has
+// been fed: the line goes on, or may have been cut. The rest of it is fed to the reader and to
+// the quote as far as either wants it. Throws failure{not_a_number} where the line may have been
+// cut where it was typed, or holds no number. Not inline: inlined, it slows the usual pass
+// (CONTRIBUTING.md, Performance).
 double read_rest_of_number(console& console, std::string_view asked_for, number_reader& reader,
                            std::string_view quote_start) {
   line_quote quote{quote_start};
@@ -93,8 +98,8 @@ inline double read_number(console& console, std::string_view prompt, std::string
   console.write(prompt);
   begin_answer(console, asked_for);
   const std::string_view first_piece = console.read_more();
-  // Made once the piece is at hand, so that no call comes between it and its first bytes and
-  // g++ knows its state (CONTRIBUTING.md, Performance).
+  // Made right before its first feed, so that g++ sees the reader's first state and inlines the
+  // short form into the loop (CONTRIBUTING.md, Performance).
   number_reader reader;
   reader.feed(first_piece);
   if (console.line() != line_status::ended) {
@@ -118,7 +123,7 @@ int run_dialogue(console& console) {
     if (report.error_line) console.write_line(*report.error_line);
     console.write_line(report.result_line());
     console.write(repeat_prompt);
-    if (answer_is_no(console)) break;
+    if (read_answer_is_no(console)) break;
   }
   console.write_line(farewell);
   console.flush();

@@ -63,11 +63,14 @@ bool console::take_end_of_input_mark() {
   if (!ctrl_z_ends_input_ || *next_ != ctrl_z) return false;
   while (unread().size() < mark_line_bytes && !ended_ && find_line_feed() == nullptr) fill();
   const std::string_view after_mark = unread().substr(1, mark_line_bytes - 1);
-  const bool input_ends = after_mark.empty();
-  if (!input_ends && !after_mark.starts_with('\n') && after_mark != "\r\n") return false;
+  const bool input_ends_at_mark = after_mark.empty();
+  const bool mark_alone =
+      input_ends_at_mark || after_mark.starts_with('\n') || after_mark == "\r\n";
+  if (!mark_alone) return false;
   ended_ = true;
   next_ = filled_;
-  position_ = input_ends ? read_position::after_end_of_input : read_position::after_line_end;
+  position_ =
+      input_ends_at_mark ? read_position::after_end_of_input : read_position::after_line_end;
   return true;
 }
 
@@ -88,6 +91,7 @@ void console::send_output_before_reading() {
 // The few unread bytes kept back, a carriage return or the start of a line, go first.
 void console::move_unread_to_start() {
   const std::size_t kept = unread().size();
+  assert(kept < mark_line_bytes);  // else the read behind them could be given no room
   std::memmove(input_.data(), next_, kept);
   next_ = input_.data();
   filled_ = input_.data() + kept;

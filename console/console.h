@@ -1,4 +1,5 @@
-// Line input and text output over a byte stream, both buffered in a fixed amount of memory.
+// Line input and text output over the standard streams (standard_io), both buffered in a fixed
+// amount of memory.
 #pragma once
 
 #include <algorithm>
@@ -17,7 +18,9 @@ namespace bmi {
 
 class console {
  public:
-  // The bytes of input, and of output, that the console holds at most.
+  // The bytes of input, and of output, that the console holds at most: what a Linux pipe holds
+  // by default, so that one read takes all that a writer has put in it, and more than a pass
+  // writes (app/dialogue.cc asserts that).
   static constexpr std::size_t buffer_size = 1 << 16;
 
   // Lines written end with line_end: "\n" or "\r\n".
@@ -40,9 +43,10 @@ class console {
   // that its end may have been lost where it was typed, whatever the bytes say.
   enum class line_status : std::uint8_t { going_on, ended, possibly_cut };
 
-  // The next bytes of the current line, without its line end, as many as are at hand, at least
-  // one while the line is going_on: the rest of the line whole when its line end is at hand.
-  // Empty once the line is not going_on. The view lasts until the next call.
+  // The next bytes of the current line, without its line end, as many as are at hand: the rest
+  // of the line whole when its line end is at hand. None where this call finds the line's end
+  // and nothing before it, and none once the line is not going_on. The view lasts until the
+  // next read_more() or next_line().
   std::string_view read_more();
   // The current line, as far as read_more() has given it.
   line_status line() const {
@@ -59,7 +63,7 @@ class console {
   // or on flush(); each throws failure{write_error} when output cannot be sent.
 
   // The longest line end, in bytes.
-  static constexpr std::size_t longest_line_end = 2;
+  static constexpr std::size_t longest_line_end = std::string_view{"\r\n"}.size();
   // Makes room for the next bytes written, at most buffer_size. The writes check no room of
   // their own, so that a writer checks once for all it will write: lines count with
   // longest_line_end for each line end.
@@ -87,7 +91,7 @@ class console {
   std::string_view read_more_past_limit();
   // The line feed that ends the current line, when it is at hand.
   const char* find_line_feed() const;
-  // The rest of the current line, which line_feed ends, and the line has ended.
+  // The bytes before line_feed, less a final carriage return, which end the current line.
   std::string_view read_to(const char* line_feed);
   // The next bytes of the current line when its line end is not at hand: reads for them.
   std::string_view read_more_from_stream();
@@ -115,7 +119,8 @@ class console {
   std::array<char, buffer_size + 1> input_;
   const char* next_ = input_.data();  // the unread bytes are [next_, filled_)
   char* filled_ = input_.data();
-  bool ended_ = false;  // the stream has no more input
+  // No more input is read: the stream gave no bytes, or the Ctrl-Z mark was taken.
+  bool ended_ = false;
   // Asked of the stream after each read, as the terminal gave that read's bytes.
   std::optional<std::size_t> terminal_line_limit_;
   // Where reading stands: within a line, or after one, which ended with its line end or with
@@ -131,6 +136,7 @@ class console {
 // ---- The usual pass, inline: a line at hand, writes that fit.
 
 inline bool console::next_line() {
+  // Where Ctrl-Z may end the input, the next line may be that mark: the slow way looks.
   if (position_ != read_position::in_line && next_ != filled_ && !ctrl_z_ends_input_) {
     position_ = read_position::in_line;
     line_length_ = 0;
@@ -189,7 +195,7 @@ void console::write_line(const std::array<std::string_view, count>& pieces) {
 }
 
 inline void console::write_line_end() {
-  assert(room() >= (line_end_is_crlf_ ? 2 : 1));
+  assert(room() >= written_line_end().size());
   char* out = out_;
   if (line_end_is_crlf_) *out++ = '\r';
   *out++ = '\n';

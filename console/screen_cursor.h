@@ -7,8 +7,8 @@ namespace bmi {
 
 // Keeps track of what a person sees at a terminal, from what the console tells it: the output
 // that went out, and when each read of the input began. A terminal shows each line as it is
-// typed, so the cursor stands at a line start after a line written, and also after output
-// that a line typed once it was out follows, ended with a line end.
+// typed, so the cursor stands at a line start after a line written, and also when, after the
+// last output, a line was typed and ended with Enter.
 class screen_cursor {
  public:
   // input_is_terminal: the input is typed at a terminal, which shows it.

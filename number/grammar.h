@@ -188,6 +188,17 @@ inline constexpr auto transitions = [] {
   return next;
 }();
 
+// The scanner counts on two rows refusing every byte: beyond_ascii's, which sends each piece
+// of the line the long way, and rejected's, after which nothing is taken.
+static_assert([] {
+  for (const scan_state held : {scan_state::beyond_ascii, scan_state::rejected}) {
+    for (const scan_step step : transitions[static_cast<std::size_t>(held)]) {
+      if (step.action != scan_action::refuse) return false;
+    }
+  }
+  return true;
+}());
+
 // Where the line may end: after the digits, a whole word, or the white space after them.
 inline constexpr auto results = [] {
   std::array<scan_result, static_cast<std::size_t>(scan_state::count)> result{};

@@ -25,10 +25,10 @@ constexpr std::array<double, largest_exact_power + 1> exact_powers = [] {
 
 void kept_decimal::add(char digit, bool in_fraction) {
   if (count == 0 && digit == '0') {  // a leading zero only moves the point
-    point -= in_fraction;
+    if (in_fraction) --point;
     return;
   }
-  point += !in_fraction;
+  if (!in_fraction) ++point;
   if (count < uint64_digits) {
     leading = leading * 10 + static_cast<std::uint64_t>(digit - '0');
   } else if (count == kept_digits) {
@@ -60,35 +60,36 @@ constexpr std::size_t longest_text =
 
 }  // namespace
 
-double to_double(const kept_decimal& digits) {
+double to_double(const kept_decimal& decimal) {
   constexpr double inf = std::numeric_limits<double>::infinity();
-  if (digits.count == 0) return 0;
-  // The value lies in [10^(point - 1), 10^point).
-  const std::int64_t point =
-      digits.point + (digits.exponent_negative ? -digits.exponent : digits.exponent);
-  if (point > kept_decimal::infinite_above_point) return inf;
-  if (point < kept_decimal::zero_below_point) return 0;
-  const auto scale = point - static_cast<std::int64_t>(digits.count);  // value = integer * 10^scale
+  if (decimal.count == 0) return 0;
+  // The value lies in [10^(scaled_point - 1), 10^scaled_point).
+  const std::int64_t scaled_point =
+      decimal.point + (decimal.exponent_negative ? -decimal.exponent : decimal.exponent);
+  if (scaled_point > kept_decimal::infinite_above_point) return inf;
+  if (scaled_point < kept_decimal::zero_below_point) return 0;
+  const auto scale =
+      scaled_point - static_cast<std::int64_t>(decimal.count);  // value = integer * 10^scale
   constexpr auto largest_power = static_cast<std::int64_t>(largest_exact_power);
   // fast_float has this path too, but only behind the text written out and read again: for
   // the few digits that a person types, the text costs more than the arithmetic
   // (CONTRIBUTING.md, Performance).
-  if (digits.count <= uint64_digits && digits.leading <= largest_exact_integer &&
+  if (decimal.count <= uint64_digits && decimal.leading <= largest_exact_integer &&
       scale >= -largest_power && scale <= largest_power) {
     // Both operands exact, so the one rounding of * or / is the correct one.
-    const auto integer = static_cast<double>(digits.leading);
+    const auto integer = static_cast<double>(decimal.leading);
     const double power = exact_powers[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
     return scale < 0 ? integer / power : integer * power;
   }
   std::array<char, longest_text> text;
-  char* end = std::to_chars(text.data(), text.data() + text.size(), digits.leading).ptr;
-  if (digits.count > uint64_digits) {
-    end = std::copy_n(digits.rest.data(), digits.count - uint64_digits, end);
+  char* end = std::to_chars(text.data(), text.data() + text.size(), decimal.leading).ptr;
+  if (decimal.count > uint64_digits) {
+    end = std::copy_n(decimal.rest.data(), decimal.count - uint64_digits, end);
   }
   // Dropped digits that were not all zeros stand as one final 1, a place further down: on the
   // same side of every halfway point as they were, and never on one.
   std::int64_t exponent = scale;
-  if (digits.dropped) {
+  if (decimal.dropped) {
     *end++ = '1';
     --exponent;
   }

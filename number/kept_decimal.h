@@ -37,18 +37,18 @@ static_assert(power_of_five(largest_exact_power + 1) > std::uint64_t{1}
                                                            << std::numeric_limits<double>::digits);
 
 // A decimal number's significant digits, from its first nonzero one, and its exponent, in a
-// fixed amount of memory however many digits either has. Its value is
-// 0.d1 d2 d3 ... * 10^(point + exponent).
+// fixed amount of memory however many digits either has. Its value is 0.d1 d2 d3 ... * 10^p,
+// where p, the scaled point, is point + exponent, or point - exponent where exponent_negative.
 struct kept_decimal {
   std::size_t count = 0;      // digits kept, at most kept_digits
-  std::int64_t point = 0;     // where the point stands, in digits after the first one's place
+  std::int64_t point = 0;     // the value before the exponent is 0.d1 d2 d3 ... * 10^point
   std::uint64_t leading = 0;  // the first uint64_digits of them, as an integer
   bool dropped = false;       // a nonzero digit came after kept_digits of them and was left out
   bool exponent_negative = false;
   std::int64_t exponent = 0;  // as written, without its sign, saturated at exponent_limit
-  // The others, as text: [0, count - uint64_digits). Left as the memory holds it, for it is
-  // large and every number is read with a scanner made for it: only what add() wrote is read,
-  // and unsigned, so that even a copy of what was never written is well defined.
+  // The others, as text: [0, count - uint64_digits); only what add() wrote is read. Not zeroed:
+  // each line is read by a new scanner, which would pay for it every time. Unsigned, so that
+  // even a copy of bytes never written is well defined.
   std::array<unsigned char, kept_digits - uint64_digits> rest;
 
   // The next digit ('0' to '9') of the number, before or after the point.
@@ -56,7 +56,8 @@ struct kept_decimal {
   // The next digit ('0' to '9') of the exponent.
   void add_exponent_digit(char digit);
 
-  // A value 0.d1 d2 ... * 10^p lies in [10^(p - 1), 10^p). With p above infinite_above_point it
+  // A value 0.d1 d2 ... * 10^p (p the scaled point) lies in [10^(p - 1), 10^p). With p above
+  // infinite_above_point it
   // is beyond the largest double, and with p below zero_below_point under half the smallest
   // (reasons (a) and (b) below): each a few places beyond the closest such bound, so that
   // fast_float decides every case in between.
@@ -95,6 +96,6 @@ static_assert(kept_decimal::exponent_limit <=
 
 // The double nearest to the number; infinity or zero beyond a double's range. One rounding,
 // however many digits.
-double to_double(const kept_decimal& digits);
+double to_double(const kept_decimal& decimal);
 
 }  // namespace bmi

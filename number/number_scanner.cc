@@ -21,13 +21,13 @@ inline bool number_scanner::step(char c, byte_class cls) {
       break;
     case scan_action::integer_digit:
     case scan_action::fraction_digit:
-      digits_.add(c, action == scan_action::fraction_digit);
+      decimal_.add(c, action == scan_action::fraction_digit);
       break;
     case scan_action::exponent_sign:
-      digits_.exponent_negative = c == '-';
+      decimal_.exponent_negative = c == '-';
       break;
     case scan_action::exponent_digit:
-      digits_.add_exponent_digit(c);
+      decimal_.add_exponent_digit(c);
       break;
   }
   return true;
@@ -45,28 +45,29 @@ void number_scanner::feed(std::string_view bytes) {
 
 // Out of line: inlined, it takes registers from the ASCII loop above and slows it.
 [[gnu::noinline]] void number_scanner::feed_beyond_ascii(std::string_view bytes) {
+  if (state_ == scan_state::rejected) return;  // nothing more is read, nor held
   if (state_ == scan_state::beyond_ascii) {
     state_ = held_state_;
   } else if (follows_a_digit(state_)) {
     digit_zero_ = U'0';  // the digits so far were ASCII ones
   }
   for (const char c : bytes) {
-    if (const auto character = decoder_.take(static_cast<unsigned char>(c))) {
-      take_character(*character);
-      if (state_ == scan_state::rejected) return;
+    const auto character = decoder_.take(static_cast<unsigned char>(c));
+    if (character && !take_character(*character)) {
+      state_ = scan_state::rejected;
+      return;
     }
   }
   held_state_ = std::exchange(state_, scan_state::beyond_ascii);
 }
 
-void number_scanner::take_character(char32_t c) {
-  if (!takes(c)) state_ = scan_state::rejected;
-}
-
-bool number_scanner::takes(char32_t c) {
+bool number_scanner::take_character(char32_t c) {
   if (c < 0x80) {
     const auto cls = byte_classes[c];
-    if (cls == byte_class::digit && !take_numbering_system(U'0')) return false;
+    if (cls == byte_class::digit) {
+      if (!fits_numbering_system(U'0')) return false;
+      digit_zero_ = U'0';
+    }
     return step(static_cast<char>(c), cls);
   }
   if (is_white_space(c)) return step(' ', byte_class::white_space);
@@ -80,18 +81,15 @@ bool number_scanner::takes(char32_t c) {
     return step('.', byte_class::point);
   }
   const auto zero = digit_zero(c);
-  if (!zero) return false;
-  if (!take_numbering_system(*zero)) return false;
+  if (!zero || !fits_numbering_system(*zero)) return false;
+  digit_zero_ = zero;
   // Handed on as its ASCII digit, so that the value is that of the same number in ASCII.
   return step(static_cast<char>('0' + (c - *zero)), byte_class::digit);
 }
 
-bool number_scanner::take_numbering_system(char32_t zero) {
-  if (!digit_zero_) {
-    if (arabic_point_first_ && !has_arabic_decimal_separator(zero)) return false;
-    digit_zero_ = zero;
-  }
-  return *digit_zero_ == zero;
+bool number_scanner::fits_numbering_system(char32_t zero) const {
+  if (digit_zero_) return *digit_zero_ == zero;
+  return !arabic_point_first_ || has_arabic_decimal_separator(zero);
 }
 
 std::optional<double> number_scanner::finish() const {
@@ -105,7 +103,7 @@ std::optional<double> number_scanner::finish() const {
     case scan_result::none:
       return std::nullopt;
     case scan_result::decimal:
-      magnitude = to_double(digits_);
+      magnitude = to_double(decimal_);
       break;
     case scan_result::infinity:
       magnitude = std::numeric_limits<double>::infinity();

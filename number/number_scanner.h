@@ -28,26 +28,24 @@ class number_scanner {
   bool step(char c, byte_class cls);
   // The rest of the line from the first byte that ASCII alone does not take.
   void feed_beyond_ascii(std::string_view bytes);
-  // Takes one character beyond the ASCII loop, or rejects the line.
-  void take_character(char32_t c);
-  // Whether c goes on the number, which it then does; where not, the line is rejected, whatever
-  // this left set.
-  bool takes(char32_t c);
-  // Whether a digit of the run that starts at zero may follow the digits so far; the first
-  // digit's run becomes theirs.
-  bool take_numbering_system(char32_t zero);
+  // Takes one character that the ASCII loop did not; false where the grammar refuses it, and the
+  // line is then rejected, whatever this left set.
+  bool take_character(char32_t c);
+  // Whether a digit of the numbering system whose zero is given may follow the digits so far:
+  // the first digit's system is theirs, and the Arabic point before any digit asks for its own.
+  bool fits_numbering_system(char32_t zero) const;
 
   scan_state state_ = scan_state::before;
   bool negative_ = false;
   // Beyond ASCII, from the first byte that ASCII alone does not take to the end of the line.
   scan_state held_state_ = scan_state::before;  // the scan's state while state_ is beyond_ascii
   utf8_decoder decoder_;
-  // The zero of the digits' numbering system, once a digit has come.
+  // The zero of the digits' numbering system, once a digit has come: it names the system.
   std::optional<char32_t> digit_zero_;
   // The Arabic decimal separator came before any digit: only Arabic-Indic or Extended
   // Arabic-Indic digits may follow it.
   bool arabic_point_first_ = false;
-  kept_decimal digits_;  // and the exponent
+  kept_decimal decimal_;  // its digits and exponent
 };
 
 }  // namespace bmi

@@ -405,6 +405,22 @@ TEST(NumberReader, TheScannerReadsOnWhereTheShortFormGivesWay) {
   }
 }
 
+// A line known not to be a number stays so, whatever comes after, even the start of a character
+// or a piece that ends inside one: the reader wants no more, and finishes with none.
+TEST(NumberReader, WantsNoMoreOnceTheLineIsNoNumber) {
+  for (const std::string_view refused : {"x", "1x", "1__", "\xFF", "1\xD9\xA5", "\xD9\xA5x"}) {
+    for (const std::string_view after : {"", "1", "\xC3", "\xD9", "\xD9\xA5", "\xF0\x9E\xA5"}) {
+      SCOPED_TRACE(testing::PrintToString(std::string{refused} + std::string{after}));
+      number_reader reader;
+      reader.feed(refused);
+      EXPECT_FALSE(reader.wants_more());
+      reader.feed(after);
+      EXPECT_FALSE(reader.wants_more());
+      EXPECT_FALSE(reader.finish().has_value());
+    }
+  }
+}
+
 // The short form at its edges: eight bytes, and a ninth.
 TEST(ParseNumber, TheShortFormGivesWayToTheScannerPastEightBytes) {
   for (const std::string text :

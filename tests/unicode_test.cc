@@ -172,20 +172,24 @@ TEST(UnicodeNumber, EveryDigitOfEveryScriptReadsAsItsAsciiDigit) {
 }
 
 // A digit of ASCII or of a neighbouring run among digits of a script, in each place it can
-// stand, the exponent's included.
+// stand, the exponent's included; and after a no-break space too, so that even ASCII digits are
+// read the long way, beyond the tables.
 TEST(UnicodeNumber, DigitsOfTwoScriptsAreRejected) {
   constexpr std::string_view form = "12.5e12";
-  for (std::size_t run = 0; run < zeros().size(); ++run) {
-    std::vector<char32_t> others{U'0'};
-    if (run > 0) others.push_back(zeros()[run - 1]);
-    if (run + 1 < zeros().size()) others.push_back(zeros()[run + 1]);
-    for (const char32_t other : others) {
-      if (other == zeros()[run]) continue;
-      for (std::size_t place = 0; place < form.size(); ++place) {
-        if (form[place] < '0' || form[place] > '9') continue;
-        std::u32string text = in_script(form, zeros()[run]);
-        text[place] = other + static_cast<char32_t>(form[place] - '0');
-        EXPECT_EQ(parse_number(utf8(text)), std::nullopt) << utf8(text);
+  for (const std::u32string_view lead : {U"", U"\u00A0"}) {
+    for (std::size_t run = 0; run < zeros().size(); ++run) {
+      std::vector<char32_t> others{U'0'};
+      if (run > 0) others.push_back(zeros()[run - 1]);
+      if (run + 1 < zeros().size()) others.push_back(zeros()[run + 1]);
+      for (const char32_t other : others) {
+        if (other == zeros()[run]) continue;
+        for (std::size_t place = 0; place < form.size(); ++place) {
+          if (form[place] < '0' || form[place] > '9') continue;
+          std::u32string text = in_script(form, zeros()[run]);
+          text[place] = other + static_cast<char32_t>(form[place] - '0');
+          text.insert(0, lead);
+          EXPECT_EQ(parse_number(utf8(text)), std::nullopt) << utf8(text);
+        }
       }
     }
   }
