@@ -16,8 +16,8 @@ constexpr std::string_view separator = "------------------------------";
 constexpr std::string_view repeat_prompt = "-> do you want to perform another password? (y/n)";
 constexpr std::string_view farewell = "program exited";
 
-// The lines that a pass ends with a line end: the separator, the report's, and the farewell
-// after the last pass.
+// The line ends that a pass may write: the separator's, the report's, and the farewell's, which
+// only the last pass writes and every pass makes room for.
 constexpr std::size_t most_pass_lines = 1 + report_t::most_lines + 1;
 // The most bytes that a pass writes, the farewell included: its room is made once.
 constexpr std::size_t most_pass_bytes =
@@ -25,7 +25,7 @@ constexpr std::size_t most_pass_bytes =
     repeat_prompt.size() + farewell.size() + most_pass_lines * console::longest_line_end;
 static_assert(most_pass_bytes <= console::buffer_size);
 
-// The names of the answers in a failure's report.
+// What each answer is called in a failure's report: the asked_for of the readers below.
 constexpr std::string_view height_name = "height";
 constexpr std::string_view weight_name = "weight";
 constexpr std::string_view repeat_name = "answer to the repeat question";
@@ -40,7 +40,7 @@ using line_status = console::line_status;
 // begin_answer, read_answer_is_no and read_number are declared inline: in an unnamed namespace
 // that says nothing to the linker, but it makes g++ inline them into the loop (CONTRIBUTING.md,
 // Performance). What the usual pass never reaches, refuse_answer and read_rest_of_number, is
-// not.
+// kept out of it with gnu::noinline.
 
 // Starts the line of an answer, or fails naming what was asked for where the input ended.
 inline void begin_answer(console& console, std::string_view asked_for) {
@@ -58,32 +58,34 @@ inline bool read_answer_is_no(console& console) {
   // Kept as a byte: the view lasts only until the next read.
   const char first = first_piece.empty() ? '\0' : first_piece.front();
   std::size_t length = first_piece.size();
-  while (console.line() == line_status::going_on) length += console.read_more().size();
+  while (console.current_line() == line_status::going_on) length += console.read_more().size();
   return length == 1 && (first == 'n' || first == 'N');
 }
 
 // Out of line: the throw stays out of the pass that it ends.
-[[noreturn]] void refuse_answer(std::string_view asked_for, const line_quote& quote) {
+[[noreturn, gnu::noinline]] void refuse_answer(std::string_view asked_for,
+                                               const line_quote& quote) {
   throw failure{failure_kind::not_a_number,
                 not_a_number_detail(asked_for, quote.bytes(), quote.cut())};
 }
 
-// The number of a line that is not ended after its first piece, quote_start, which reader has
-// been fed: the line goes on, or may have been cut. The rest of it is fed to the reader and to
-// the quote as far as either wants it. Throws failure{not_a_number} where the line may have been
-// cut where it was typed, or holds no number. Not inline: inlined, it slows the usual pass
-// (CONTRIBUTING.md, Performance).
-double read_rest_of_number(console& console, std::string_view asked_for, number_reader& reader,
-                           std::string_view quote_start) {
-  line_quote quote{quote_start};
+// The number of a line that is not ended after its first piece: the line goes on, or may have
+// been cut. first_piece has been fed to reader already; the rest of the line is fed to the
+// reader and to the quote as far as either wants it. Throws failure{not_a_number} where the line
+// may have been cut where it was typed, or holds no number. Out of line: inlined, it slows the
+// usual pass (CONTRIBUTING.md, Performance).
+[[gnu::noinline]] double read_rest_of_number(console& console, std::string_view asked_for,
+                                             number_reader& reader, std::string_view first_piece) {
+  line_quote quote{first_piece};
   // No piece is asked for once none is wanted: at a terminal that hands on every key, the next
   // may never come.
-  while (console.line() == line_status::going_on && (reader.wants_more() || quote.wants_more())) {
+  while (console.current_line() == line_status::going_on &&
+         (reader.wants_more() || quote.wants_more())) {
     const std::string_view piece = console.read_more();
     if (reader.wants_more()) reader.feed(piece);
     if (quote.wants_more()) quote.add(piece);
   }
-  if (console.line() == line_status::possibly_cut) {
+  if (console.current_line() == line_status::possibly_cut) {
     throw failure{failure_kind::not_a_number,
                   cut_line_detail(asked_for, *console.terminal_line_limit())};
   }
@@ -102,7 +104,7 @@ inline double read_number(console& console, std::string_view prompt, std::string
   // short form into the loop (CONTRIBUTING.md, Performance).
   number_reader reader;
   reader.feed(first_piece);
-  if (console.line() != line_status::ended) {
+  if (console.current_line() != line_status::ended) {
     return read_rest_of_number(console, asked_for, reader, first_piece);
   }
   // The usual line: whole in one piece.

@@ -9,7 +9,7 @@ console::console(standard_io& stream, std::string_view line_end)
     : stream_{stream},
       ctrl_z_ends_input_{stream.ctrl_z_ends_input()},
       line_end_is_crlf_{line_end == "\r\n"},
-      cursor_{stream.is_terminal()} {
+      cursor_{stream.input_is_terminal()} {
   assert(line_end == "\n" || line_end == "\r\n");
   *filled_ = scan_stop;
 }
@@ -20,6 +20,9 @@ namespace {
 constexpr char ctrl_z = '\x1a';
 // The mark and the longest line end after it: as many bytes as tell whether it stands alone.
 constexpr std::size_t mark_line_bytes = 1 + console::longest_line_end;
+// The unread bytes that a read is asked for behind, at most: a carriage return held back, or a
+// line that may be the mark, short of its line end. A read given no room would end the input.
+constexpr std::size_t most_kept_bytes = mark_line_bytes - 1;
 
 }  // namespace
 
@@ -31,7 +34,7 @@ bool console::next_line_slowly() {
     position_ = read_position::after_end_of_input;
     return false;
   }
-  if (take_end_of_input_mark()) return false;
+  if (take_end_of_input_mark()) return false;  // which may read on, to see the mark alone
   position_ = read_position::in_line;
   line_length_ = 0;
   return true;
@@ -83,7 +86,7 @@ void console::fill() {
 // Whoever types the next line must first see the prompt.
 void console::send_output_before_reading() {
   // Asked before anything more goes out: input that waits now was typed before the prompt.
-  const bool typed_ahead = stream_.is_terminal() && stream_.input_waiting();
+  const bool typed_ahead = stream_.input_is_terminal() && stream_.input_waiting();
   flush();
   cursor_.read_begins(typed_ahead);  // after the flush, so that it counts the prompt as sent
 }
@@ -91,7 +94,7 @@ void console::send_output_before_reading() {
 // The few unread bytes kept back, a carriage return or the start of a line, go first.
 void console::move_unread_to_start() {
   const std::size_t kept = unread().size();
-  assert(kept < mark_line_bytes);  // else the read behind them could be given no room
+  assert(kept <= most_kept_bytes);
   std::memmove(input_.data(), next_, kept);
   next_ = input_.data();
   filled_ = input_.data() + kept;

@@ -30,8 +30,8 @@ class console {
 
   // ---- Reading lines. A line ends with a line feed, or a carriage return and a line feed;
   // a last line without either still counts. Everything written goes out before the console
-  // waits for input. Each throws failure{read_error} when the input cannot be read, and
-  // failure{write_error} when output cannot be sent.
+  // waits for input. next_line() and read_more() throw failure{read_error} when the input cannot
+  // be read, and failure{write_error} when output cannot be sent.
 
   // Moves to the next line, skipping what is left of the current one; false when the input ends
   // before the new line's first byte, or, where the stream marks the end of input with Ctrl-Z,
@@ -44,12 +44,12 @@ class console {
   enum class line_status : std::uint8_t { going_on, ended, possibly_cut };
 
   // The next bytes of the current line, without its line end, as many as are at hand: the rest
-  // of the line whole when its line end is at hand. None where this call finds the line's end
-  // and nothing before it, and none once the line is not going_on. The view lasts until the
-  // next read_more() or next_line().
+  // of the line whole when its line end is at hand. An empty view where this call finds the
+  // line's end and nothing before it, and once the line is not going_on. The view lasts until
+  // the next read_more() or next_line().
   std::string_view read_more();
-  // The current line, as far as read_more() has given it.
-  line_status line() const {
+  // What the current line is, as far as read_more() has given it.
+  line_status current_line() const {
     if (terminal_line_limit_ && line_length_ >= *terminal_line_limit_) {
       return line_status::possibly_cut;
     }
@@ -66,7 +66,8 @@ class console {
   static constexpr std::size_t longest_line_end = std::string_view{"\r\n"}.size();
   // Makes room for the next bytes written, at most buffer_size. The writes check no room of
   // their own, so that a writer checks once for all it will write: lines count with
-  // longest_line_end for each line end.
+  // longest_line_end for each line end. A write beyond the room made is a bug that only the
+  // assertions of a test build catch.
   void make_room(std::size_t bytes);
   void write(std::string_view text);
   // The pieces one after another, then the line end.
@@ -146,7 +147,7 @@ inline bool console::next_line() {
 }
 
 inline std::string_view console::read_more() {
-  if (line() == line_status::possibly_cut) return {};
+  if (current_line() == line_status::possibly_cut) return {};
   return read_more_past_limit();
 }
 

@@ -24,7 +24,7 @@ class standard_io {
   // Whether a line of Ctrl-Z alone marks the end of the input, as at the Windows console.
   virtual bool ctrl_z_ends_input() const { return false; }
   // Whether the input is a terminal, which shows each line as it is typed.
-  virtual bool is_terminal() const { return false; }
+  virtual bool input_is_terminal() const { return false; }
   // Whether the output and the error stream both go to a terminal, where a report follows
   // whatever the screen shows last.
   virtual bool output_and_errors_are_terminals() const { return false; }

@@ -45,8 +45,9 @@ enum class scan_state : std::uint8_t {
   na,
   nan,
   after_nan,
-  // Between two pieces of a line that has gone beyond ASCII: the tables refuse every byte here,
-  // which sends the rest of the line the long way.
+  // Between two pieces of a line that has gone the long way (from the first byte the tables
+  // refused, through the UTF-8 decoder): the tables refuse every byte here, which sends the
+  // next piece the long way too.
   beyond_ascii,
   rejected,  // not a number, whatever follows
   count

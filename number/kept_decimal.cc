@@ -24,11 +24,13 @@ constexpr std::array<double, largest_exact_power + 1> exact_powers = [] {
 }();
 
 void kept_decimal::add(char digit, bool in_fraction) {
-  if (count == 0 && digit == '0') {  // a leading zero only moves the point
-    if (in_fraction) --point;
+  // A zero before the first nonzero digit lowers the power after the point, and is nothing
+  // before it.
+  if (count == 0 && digit == '0') {
+    if (in_fraction) --power;
     return;
   }
-  if (!in_fraction) ++point;
+  if (!in_fraction) ++power;
   if (count < uint64_digits) {
     leading = leading * 10 + static_cast<std::uint64_t>(digit - '0');
   } else if (count == kept_digits) {
@@ -63,23 +65,24 @@ constexpr std::size_t longest_text =
 double to_double(const kept_decimal& decimal) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   if (decimal.count == 0) return 0;
-  // The value lies in [10^(scaled_point - 1), 10^scaled_point).
-  const std::int64_t scaled_point =
-      decimal.point + (decimal.exponent_negative ? -decimal.exponent : decimal.exponent);
-  if (scaled_point > kept_decimal::infinite_above_point) return inf;
-  if (scaled_point < kept_decimal::zero_below_point) return 0;
-  const auto scale =
-      scaled_point - static_cast<std::int64_t>(decimal.count);  // value = integer * 10^scale
+  // The value is 0.d1 d2 ... * 10^power, in [10^(power - 1), 10^power).
+  const std::int64_t power =
+      decimal.power + (decimal.exponent_negative ? -decimal.exponent : decimal.exponent);
+  if (power > kept_decimal::infinite_above_power) return inf;
+  if (power < kept_decimal::zero_below_power) return 0;
+  // And d1 d2 ... as an integer times 10^integer_power.
+  const auto integer_power = power - static_cast<std::int64_t>(decimal.count);
   constexpr auto largest_power = static_cast<std::int64_t>(largest_exact_power);
   // fast_float has this path too, but only behind the text written out and read again: for
   // the few digits that a person types, the text costs more than the arithmetic
   // (CONTRIBUTING.md, Performance).
   if (decimal.count <= uint64_digits && decimal.leading <= largest_exact_integer &&
-      scale >= -largest_power && scale <= largest_power) {
+      integer_power >= -largest_power && integer_power <= largest_power) {
     // Both operands exact, so the one rounding of * or / is the correct one.
     const auto integer = static_cast<double>(decimal.leading);
-    const double power = exact_powers[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
-    return scale < 0 ? integer / power : integer * power;
+    const double ten_to =
+        exact_powers[static_cast<std::size_t>(integer_power < 0 ? -integer_power : integer_power)];
+    return integer_power < 0 ? integer / ten_to : integer * ten_to;
   }
   std::array<char, longest_text> text;
   char* end = std::to_chars(text.data(), text.data() + text.size(), decimal.leading).ptr;
@@ -88,16 +91,16 @@ double to_double(const kept_decimal& decimal) {
   }
   // Dropped digits that were not all zeros stand as one final 1, a place further down: on the
   // same side of every halfway point as they were, and never on one.
-  std::int64_t exponent = scale;
+  std::int64_t text_exponent = integer_power;
   if (decimal.dropped) {
     *end++ = '1';
-    --exponent;
+    --text_exponent;
   }
   *end++ = 'e';
-  end = std::to_chars(end, text.data() + text.size(), exponent).ptr;
+  end = std::to_chars(end, text.data() + text.size(), text_exponent).ptr;
   double value = 0;
-  // Beyond a double's range it gives infinity or zero, whether or not its version also reports
-  // the range.
+  // Beyond a double's range, fast_float stores infinity or zero; some of its versions also
+  // report the range in the result's error code, which is left unread.
   [[maybe_unused]] const auto read = fast_float::from_chars(text.data(), end, value);
   assert(read.ptr == end);
   return value;

@@ -38,10 +38,10 @@ static_assert(power_of_five(largest_exact_power + 1) > std::uint64_t{1}
 
 // A decimal number's significant digits, from its first nonzero one, and its exponent, in a
 // fixed amount of memory however many digits either has. Its value is 0.d1 d2 d3 ... * 10^p,
-// where p, the scaled point, is point + exponent, or point - exponent where exponent_negative.
+// where p is power + exponent, or power - exponent where exponent_negative.
 struct kept_decimal {
   std::size_t count = 0;      // digits kept, at most kept_digits
-  std::int64_t point = 0;     // the value before the exponent is 0.d1 d2 d3 ... * 10^point
+  std::int64_t power = 0;     // the value before the exponent is 0.d1 d2 d3 ... * 10^power
   std::uint64_t leading = 0;  // the first uint64_digits of them, as an integer
   bool dropped = false;       // a nonzero digit came after kept_digits of them and was left out
   bool exponent_negative = false;
@@ -56,16 +56,16 @@ struct kept_decimal {
   // The next digit ('0' to '9') of the exponent.
   void add_exponent_digit(char digit);
 
-  // A value 0.d1 d2 ... * 10^p (p the scaled point) lies in [10^(p - 1), 10^p). With p above
-  // infinite_above_point it
-  // is beyond the largest double, and with p below zero_below_point under half the smallest
-  // (reasons (a) and (b) below): each a few places beyond the closest such bound, so that
-  // fast_float decides every case in between.
-  static constexpr std::int64_t infinite_above_point = 310;
-  static constexpr std::int64_t zero_below_point = -330;
-  // Where the exponent saturates: the point moves by one place a digit, so no line shorter than
+  // For to_double: a value 0.d1 d2 ... * 10^p lies in [10^(p - 1), 10^p). With p above
+  // infinite_above_power it is beyond the largest double, and with p below zero_below_power
+  // under half the smallest (reasons (a) and (b) below): each a few places beyond the closest
+  // such bound, so that fast_float decides every case in between.
+  static constexpr std::int64_t infinite_above_power = 310;
+  static constexpr std::int64_t zero_below_power = -330;
+  // Where the exponent saturates: power moves by one a digit, so no line shorter than
   // longest_line bytes (72 petabytes) moves a saturated exponent back into a double's range
-  // (reasons (c) and (d) below).
+  // (reasons (c) and (d) below). Nothing counts a line's bytes against it: at a gigabyte a
+  // second, such a line would take two years to arrive.
   static constexpr std::int64_t exponent_limit = 100'000'000'000'000'000;  // 10^17
   static constexpr std::int64_t longest_line = std::int64_t{1} << 56;
 };
@@ -74,22 +74,22 @@ struct kept_decimal {
 constexpr bool ten_to_at_least_two_to(std::int64_t power_of_ten, std::int64_t power_of_two) {
   return power_of_ten * 3321 >= power_of_two * 1000;
 }
-// (a) With p above it, the value is at least 10^infinite_above_point, which is at least
+// (a) With p above it, the value is at least 10^infinite_above_power, which is at least
 // 2^max_exponent, above the largest double.
-static_assert(ten_to_at_least_two_to(kept_decimal::infinite_above_point,
+static_assert(ten_to_at_least_two_to(kept_decimal::infinite_above_power,
                                      std::numeric_limits<double>::max_exponent));
-// (b) With p below it, the value is under 10^(zero_below_point - 1), at most half the smallest
+// (b) With p below it, the value is under 10^(zero_below_power - 1), at most half the smallest
 // double, 2^(min_exponent - digits - 1) = 2^-1075, which rounds to zero.
-static_assert(ten_to_at_least_two_to(1 - kept_decimal::zero_below_point,
+static_assert(ten_to_at_least_two_to(1 - kept_decimal::zero_below_power,
                                      std::numeric_limits<double>::digits -
                                          std::numeric_limits<double>::min_exponent + 1));
-// (c) A saturated exponent, less the most that a line's digits move the point, stays beyond
+// (c) A saturated exponent, less the most that a line's digits move the power, stays beyond
 // each bound.
 static_assert(kept_decimal::exponent_limit - kept_decimal::longest_line >
-              kept_decimal::infinite_above_point);
+              kept_decimal::infinite_above_power);
 static_assert(-kept_decimal::exponent_limit + kept_decimal::longest_line <
-              kept_decimal::zero_below_point);
-// (d) Neither the next exponent digit nor the point added to the exponent overflows.
+              kept_decimal::zero_below_power);
+// (d) Neither the next exponent digit nor the power added to the exponent overflows.
 static_assert(kept_decimal::exponent_limit <= (std::numeric_limits<std::int64_t>::max() - 9) / 10);
 static_assert(kept_decimal::exponent_limit <=
               std::numeric_limits<std::int64_t>::max() - kept_decimal::longest_line);

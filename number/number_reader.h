@@ -24,8 +24,9 @@ namespace bmi {
 // The value is the double nearest to the text; a magnitude too large for a double gives an
 // infinity, one too small a zero, each with the sign written.
 //
-// The usual short form (see short_decimal_reader) is read by itself; the scanner begins at the
-// first byte that does not go on it.
+// The usual short form (see short_decimal_reader) is read by itself. At the first byte that does
+// not go on it, the scanner is fed the bytes that the short form took, written again from the
+// number they make, then everything after.
 class number_reader {
  public:
   // The line's next bytes.

@@ -2,7 +2,6 @@
 #include "number/number_scanner.h"
 
 #include <limits>
-#include <utility>  // std::exchange
 
 #include "number/number_characters.h"
 
@@ -34,8 +33,10 @@ inline bool number_scanner::step(char c, byte_class cls) {
 }
 
 void number_scanner::feed(std::string_view bytes) {
-  // ASCII runs through the tables alone; the first byte they refuse, and all after it, go the
-  // long way, which also finds the refusals that stand.
+  // ASCII runs through the tables alone. The first byte they refuse, and all after it, go the
+  // long way: through the UTF-8 decoder, a character at a time, which also finds the refusals
+  // that stand. Once the line is rejected, or between two pieces of the long way, the tables
+  // refuse every byte (grammar.h asserts it), so each piece goes there at once.
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     if (!step(bytes[at], byte_classes[static_cast<unsigned char>(bytes[at])])) {
       return feed_beyond_ascii(bytes.substr(at));
@@ -58,7 +59,8 @@ void number_scanner::feed(std::string_view bytes) {
       return;
     }
   }
-  held_state_ = std::exchange(state_, scan_state::beyond_ascii);
+  held_state_ = state_;
+  state_ = scan_state::beyond_ascii;
 }
 
 bool number_scanner::take_character(char32_t c) {

@@ -26,13 +26,15 @@ class number_scanner {
  private:
   // Takes one ASCII byte of the given class; false, taking nothing, where the grammar refuses it.
   bool step(char c, byte_class cls);
-  // The rest of the line from the first byte that ASCII alone does not take.
+  // The rest of the line from the first byte that the tables refuse, ASCII or not, through the
+  // UTF-8 decoder: the long way.
   void feed_beyond_ascii(std::string_view bytes);
   // Takes one character that the ASCII loop did not; false where the grammar refuses it, and the
   // line is then rejected, whatever this left set.
   bool take_character(char32_t c);
   // Whether a digit of the numbering system whose zero is given may follow the digits so far:
-  // the first digit's system is theirs, and the Arabic point before any digit asks for its own.
+  // the first digit's system is theirs, and after U+066B before any digit, only Arabic-Indic
+  // (U+0660) or Extended Arabic-Indic (U+06F0) digits may come.
   bool fits_numbering_system(char32_t zero) const;
 
   scan_state state_ = scan_state::before;

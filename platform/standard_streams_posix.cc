@@ -69,7 +69,7 @@ class posix_streams final : public standard_io {
   void write_standard_error(std::string_view bytes) noexcept override {
     write_all(STDERR_FILENO, bytes);
   }
-  bool is_terminal() const override { return terminal_; }
+  bool input_is_terminal() const override { return terminal_; }
   bool output_and_errors_are_terminals() const override {
     return ::isatty(STDOUT_FILENO) == 1 && ::isatty(STDERR_FILENO) == 1;
   }

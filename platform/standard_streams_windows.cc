@@ -74,7 +74,7 @@ class windows_streams final : public standard_io {
   }
   // A console is the terminal, and there a line of Ctrl-Z alone ends the input.
   bool ctrl_z_ends_input() const override { return console_; }
-  bool is_terminal() const override { return console_; }
+  bool input_is_terminal() const override { return console_; }
   bool output_and_errors_are_terminals() const override { return output_and_errors_are_consoles(); }
   // Keys pressed and not yet read: typed ahead of the prompt.
   bool input_waiting() override {

@@ -37,7 +37,7 @@ class utf16_console final : public standard_io {
   void write(std::string_view bytes) override { output.append(bytes); }
   void write_standard_error(std::string_view bytes) noexcept override { errors.append(bytes); }
   bool ctrl_z_ends_input() const override { return true; }
-  bool is_terminal() const override { return true; }
+  bool input_is_terminal() const override { return true; }
 
   std::string output;
   std::string errors;

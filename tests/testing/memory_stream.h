@@ -58,7 +58,7 @@ class memory_stream final : public standard_io {
     return reads_.output_and_errors_are_terminals;
   }
   bool ctrl_z_ends_input() const override { return reads_.ctrl_z_ends_input; }
-  bool is_terminal() const override { return reads_.terminal; }
+  bool input_is_terminal() const override { return reads_.terminal; }
   std::optional<std::size_t> terminal_line_limit() const override {
     if (reads_.mode_changes_once_asked && std::exchange(limit_asked_, true)) return std::nullopt;
     if (reads_.mode_changes_in_first_read && reads_made_ == 0) return std::nullopt;
