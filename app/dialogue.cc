@@ -29,10 +29,13 @@ static_assert(most_pass_bytes <= console::buffer_size);
 constexpr std::string_view height_name = "height";
 constexpr std::string_view weight_name = "weight";
 constexpr std::string_view repeat_name = "answer to the repeat question";
-// A rejected number's quote, every byte of it written \xhh, fits a failure's detail whole: a
-// longer quote would lose its end without a word. The other details are short sentences; the
-// repeat answer is never quoted.
-static_assert(longest_not_a_number_detail(std::max(height_name.size(), weight_name.size())) <=
+// Every detail fits a failure's whole, or it would lose its end without a word: a rejected
+// number's quote with every byte written \xhh, a cut number's limits, and the end of input
+// before any answer (the repeat answer is never quoted).
+constexpr std::size_t longest_number_name = std::max(height_name.size(), weight_name.size());
+static_assert(longest_not_a_number_detail(longest_number_name) <= failure::detail_size);
+static_assert(longest_cut_line_detail(longest_number_name) <= failure::detail_size);
+static_assert(longest_input_ended_detail(std::max(longest_number_name, repeat_name.size())) <=
               failure::detail_size);
 
 using line_status = console::line_status;
@@ -58,7 +61,8 @@ inline bool read_answer_is_no(console& console) {
   // Kept as a byte: the view lasts only until the next read.
   const char first = first_piece.empty() ? '\0' : first_piece.front();
   std::size_t length = first_piece.size();
-  while (console.current_line() == line_status::going_on) length += console.read_more().size();
+  while (console.current_line_status() == line_status::going_on)
+    length += console.read_more().size();
   return length == 1 && (first == 'n' || first == 'N');
 }
 
@@ -79,13 +83,13 @@ inline bool read_answer_is_no(console& console) {
   line_quote quote{first_piece};
   // No piece is asked for once none is wanted: at a terminal that hands on every key, the next
   // may never come.
-  while (console.current_line() == line_status::going_on &&
+  while (console.current_line_status() == line_status::going_on &&
          (reader.wants_more() || quote.wants_more())) {
     const std::string_view piece = console.read_more();
     if (reader.wants_more()) reader.feed(piece);
     if (quote.wants_more()) quote.add(piece);
   }
-  if (console.current_line() == line_status::possibly_cut) {
+  if (console.current_line_status() == line_status::possibly_cut) {
     throw failure{failure_kind::not_a_number,
                   cut_line_detail(asked_for, *console.terminal_line_limit())};
   }
@@ -104,7 +108,7 @@ inline double read_number(console& console, std::string_view prompt, std::string
   // short form into the loop (CONTRIBUTING.md, Performance).
   number_reader reader;
   reader.feed(first_piece);
-  if (console.current_line() != line_status::ended) {
+  if (console.current_line_status() != line_status::ended) {
     return read_rest_of_number(console, asked_for, reader, first_piece);
   }
   // The usual line: whole in one piece.

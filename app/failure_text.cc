@@ -13,7 +13,7 @@ namespace bmi {
 
 failure_detail input_ended_before_detail(std::string_view asked_for) {
   failure_detail text;
-  text.append("the input ended before the ");
+  text.append(input_ended_words);
   text.append(asked_for);
   return text;
 }
@@ -49,18 +49,18 @@ failure_detail not_a_number_detail(std::string_view asked_for, std::string_view 
 }
 
 failure_detail cut_line_detail(std::string_view asked_for, std::size_t limit) {
-  std::array<char, std::numeric_limits<std::size_t>::digits10 + 1> digits;
+  std::array<char, most_limit_digits> digits;
   const std::string_view bytes{
       digits.data(),
       static_cast<std::size_t>(
           std::to_chars(digits.data(), digits.data() + digits.size(), limit).ptr - digits.data())};
   failure_detail text;
   text.append(asked_for);
-  text.append(" of ");
+  text.append(cut_line_of);
   text.append(bytes);
-  text.append(" bytes or more is cut: a terminal keeps at most ");
+  text.append(cut_line_is_cut);
   text.append(bytes);
-  text.append(" bytes of a line; pipe long answers in");
+  text.append(cut_line_pipe);
   return text;
 }
 

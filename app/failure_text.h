@@ -3,6 +3,7 @@
 
 #include <algorithm>  // std::max
 #include <cstddef>
+#include <limits>
 #include <string_view>
 
 #include "app/line_quote.h"
@@ -15,6 +16,10 @@ using failure_detail = fixed_text<failure::detail_size>;
 
 // "the input ended before the <asked_for>".
 failure_detail input_ended_before_detail(std::string_view asked_for);
+inline constexpr std::string_view input_ended_words = "the input ended before the ";
+constexpr std::size_t longest_input_ended_detail(std::size_t asked_for_size) {
+  return input_ended_words.size() + asked_for_size;
+}
 
 // The words around the quote of a not_a_number detail, and the most bytes that a byte of the
 // quote is written as: \xhh.
@@ -40,5 +45,15 @@ failure_detail not_a_number_detail(std::string_view asked_for, std::string_view 
 // "<asked_for> of <limit> bytes or more is cut: a terminal keeps at most <limit> bytes of a line;
 // pipe long answers in".
 failure_detail cut_line_detail(std::string_view asked_for, std::size_t limit);
+// Its words, around the limit written twice, and the most digits of a limit.
+inline constexpr std::string_view cut_line_of = " of ";
+inline constexpr std::string_view cut_line_is_cut =
+    " bytes or more is cut: a terminal keeps at most ";
+inline constexpr std::string_view cut_line_pipe = " bytes of a line; pipe long answers in";
+inline constexpr std::size_t most_limit_digits = std::numeric_limits<std::size_t>::digits10 + 1;
+constexpr std::size_t longest_cut_line_detail(std::size_t asked_for_size) {
+  return asked_for_size + cut_line_of.size() + most_limit_digits + cut_line_is_cut.size() +
+         most_limit_digits + cut_line_pipe.size();
+}
 
 }  // namespace bmi

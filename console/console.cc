@@ -20,8 +20,9 @@ namespace {
 constexpr char ctrl_z = '\x1a';
 // The mark and the longest line end after it: as many bytes as tell whether it stands alone.
 constexpr std::size_t mark_line_bytes = 1 + console::longest_line_end;
-// The unread bytes that a read is asked for behind, at most: a carriage return held back, or a
-// line that may be the mark, short of its line end. A read given no room would end the input.
+// The unread bytes moved to the buffer's start before a read, at most: a carriage return held
+// back, or Ctrl-Z and a carriage return. So a read always has room: one given none would
+// return 0, which means the end of input.
 constexpr std::size_t most_kept_bytes = mark_line_bytes - 1;
 
 }  // namespace
@@ -29,7 +30,7 @@ constexpr std::size_t most_kept_bytes = mark_line_bytes - 1;
 bool console::next_line_slowly() {
   while (position_ == read_position::in_line)
     read_more_past_limit();  // the rest of the line is skipped
-  if (next_ == filled_ && !ended_) fill();
+  if (next_ == filled_ && !input_ended_) fill();
   if (next_ == filled_) {
     position_ = read_position::after_end_of_input;
     return false;
@@ -43,7 +44,7 @@ bool console::next_line_slowly() {
 std::string_view console::read_more_from_stream() {
   for (;;) {
     const std::string_view bytes = unread();
-    if (ended_) {  // a carriage return kept back is the line's, for no line feed came
+    if (input_ended_) {  // a carriage return kept back is the line's, for no line feed came
       next_ = filled_;
       position_ = read_position::after_end_of_input;
       line_length_ += bytes.size();
@@ -64,13 +65,13 @@ std::string_view console::read_more_from_stream() {
 // Nothing after the mark is read: whoever typed it waits for no more.
 bool console::take_end_of_input_mark() {
   if (!ctrl_z_ends_input_ || *next_ != ctrl_z) return false;
-  while (unread().size() < mark_line_bytes && !ended_ && find_line_feed() == nullptr) fill();
+  while (unread().size() < mark_line_bytes && !input_ended_ && find_line_feed() == nullptr) fill();
   const std::string_view after_mark = unread().substr(1, mark_line_bytes - 1);
   const bool input_ends_at_mark = after_mark.empty();
   const bool mark_alone =
       input_ends_at_mark || after_mark.starts_with('\n') || after_mark == "\r\n";
   if (!mark_alone) return false;
-  ended_ = true;
+  input_ended_ = true;
   next_ = filled_;
   position_ =
       input_ends_at_mark ? read_position::after_end_of_input : read_position::after_line_end;
@@ -103,7 +104,7 @@ void console::move_unread_to_start() {
 void console::read_behind_unread() {
   const auto kept = static_cast<std::size_t>(filled_ - input_.data());
   const std::size_t n = stream_.read({filled_, buffer_size - kept});
-  ended_ = n == 0;
+  input_ended_ = n == 0;
   filled_ += n;
   *filled_ = scan_stop;
   // Asked after the read, not before: the terminal's mode may change while the read waits (a

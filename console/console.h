@@ -49,7 +49,7 @@ class console {
   // the next read_more() or next_line().
   std::string_view read_more();
   // What the current line is, as far as read_more() has given it.
-  line_status current_line() const {
+  line_status current_line_status() const {
     if (terminal_line_limit_ && line_length_ >= *terminal_line_limit_) {
       return line_status::possibly_cut;
     }
@@ -121,7 +121,7 @@ class console {
   const char* next_ = input_.data();  // the unread bytes are [next_, filled_)
   char* filled_ = input_.data();
   // No more input is read: the stream gave no bytes, or the Ctrl-Z mark was taken.
-  bool ended_ = false;
+  bool input_ended_ = false;
   // Asked of the stream after each read, as the terminal gave that read's bytes.
   std::optional<std::size_t> terminal_line_limit_;
   // Where reading stands: within a line, or after one, which ended with its line end or with
@@ -137,7 +137,9 @@ class console {
 // ---- The usual pass, inline: a line at hand, writes that fit.
 
 inline bool console::next_line() {
-  // Where Ctrl-Z may end the input, the next line may be that mark: the slow way looks.
+  // The usual case: the last line was read to its end, the next one's first byte is at hand,
+  // and no Ctrl-Z can end the input (where one may, the next line may be that mark: the slow
+  // way looks).
   if (position_ != read_position::in_line && next_ != filled_ && !ctrl_z_ends_input_) {
     position_ = read_position::in_line;
     line_length_ = 0;
@@ -147,7 +149,7 @@ inline bool console::next_line() {
 }
 
 inline std::string_view console::read_more() {
-  if (current_line() == line_status::possibly_cut) return {};
+  if (current_line_status() == line_status::possibly_cut) return {};
   return read_more_past_limit();
 }
 

@@ -21,7 +21,7 @@ class screen_cursor {
     typed_line_shows_last_ = false;
   }
   // A read of the input begins; typed_ahead: input was waiting already, typed before anything
-  // asked for it.
+  // asked for it. Without it, what is typed now shows after all the output so far.
   void read_begins(bool typed_ahead) { typed_line_shows_last_ = !typed_ahead; }
 
   // Whether the cursor stands at a line start, once all output has gone out; line_ended: the

@@ -30,7 +30,7 @@ void kept_decimal::add(char digit, bool in_fraction) {
     if (in_fraction) --power;
     return;
   }
-  if (!in_fraction) ++power;
+  if (!in_fraction) ++power;  // even for a digit dropped below: it still stands before the point
   if (count < uint64_digits) {
     leading = leading * 10 + static_cast<std::uint64_t>(digit - '0');
   } else if (count == kept_digits) {
@@ -65,13 +65,13 @@ constexpr std::size_t longest_text =
 double to_double(const kept_decimal& decimal) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   if (decimal.count == 0) return 0;
-  // The value is 0.d1 d2 ... * 10^power, in [10^(power - 1), 10^power).
-  const std::int64_t power =
+  // The value is 0.d1 d2 ... * 10^p, p the power with the exponent, in [10^(p - 1), 10^p).
+  const std::int64_t power_with_exponent =
       decimal.power + (decimal.exponent_negative ? -decimal.exponent : decimal.exponent);
-  if (power > kept_decimal::infinite_above_power) return inf;
-  if (power < kept_decimal::zero_below_power) return 0;
+  if (power_with_exponent > kept_decimal::infinite_above_power) return inf;
+  if (power_with_exponent < kept_decimal::zero_below_power) return 0;
   // And d1 d2 ... as an integer times 10^integer_power.
-  const auto integer_power = power - static_cast<std::int64_t>(decimal.count);
+  const auto integer_power = power_with_exponent - static_cast<std::int64_t>(decimal.count);
   constexpr auto largest_power = static_cast<std::int64_t>(largest_exact_power);
   // fast_float has this path too, but only behind the text written out and read again: for
   // the few digits that a person types, the text costs more than the arithmetic

@@ -38,7 +38,8 @@ static_assert(power_of_five(largest_exact_power + 1) > std::uint64_t{1}
 
 // A decimal number's significant digits, from its first nonzero one, and its exponent, in a
 // fixed amount of memory however many digits either has. Its value is 0.d1 d2 d3 ... * 10^p,
-// where p is power + exponent, or power - exponent where exponent_negative.
+// where p, the power with the exponent, is power + exponent, or power - exponent where
+// exponent_negative.
 struct kept_decimal {
   std::size_t count = 0;      // digits kept, at most kept_digits
   std::int64_t power = 0;     // the value before the exponent is 0.d1 d2 d3 ... * 10^power

@@ -34,9 +34,10 @@ inline bool number_scanner::step(char c, byte_class cls) {
 
 void number_scanner::feed(std::string_view bytes) {
   // ASCII runs through the tables alone. The first byte they refuse, and all after it, go the
-  // long way: through the UTF-8 decoder, a character at a time, which also finds the refusals
-  // that stand. Once the line is rejected, or between two pieces of the long way, the tables
-  // refuse every byte (grammar.h asserts it), so each piece goes there at once.
+  // long way: through the UTF-8 decoder, a character at a time, where an ASCII byte is refused
+  // as the tables refuse it, and only a character beyond ASCII can be taken. Once the line is
+  // rejected, or between two pieces of the long way, the tables refuse every byte (grammar.h
+  // asserts it), so each piece goes there at once.
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     if (!step(bytes[at], byte_classes[static_cast<unsigned char>(bytes[at])])) {
       return feed_beyond_ascii(bytes.substr(at));
@@ -48,9 +49,10 @@ void number_scanner::feed(std::string_view bytes) {
 [[gnu::noinline]] void number_scanner::feed_beyond_ascii(std::string_view bytes) {
   if (state_ == scan_state::rejected) return;  // nothing more is read, nor held
   if (state_ == scan_state::beyond_ascii) {
-    state_ = held_state_;
+    state_ = held_state_;  // the scan's own state, held between pieces of the long way
   } else if (follows_a_digit(state_)) {
-    digit_zero_ = U'0';  // the digits so far were ASCII ones
+    // The tables record no numbering system: the digits they took were ASCII ones.
+    digit_zero_ = U'0';
   }
   for (const char c : bytes) {
     const auto character = decoder_.take(static_cast<unsigned char>(c));
@@ -59,7 +61,7 @@ void number_scanner::feed(std::string_view bytes) {
       return;
     }
   }
-  held_state_ = state_;
+  held_state_ = state_;  // held again, so that the next piece comes the long way too
   state_ = scan_state::beyond_ascii;
 }
 

@@ -39,8 +39,10 @@ class number_scanner {
 
   scan_state state_ = scan_state::before;
   bool negative_ = false;
-  // Beyond ASCII, from the first byte that ASCII alone does not take to the end of the line.
-  scan_state held_state_ = scan_state::before;  // the scan's state while state_ is beyond_ascii
+  // The long way's, from the first byte that the tables refuse to the end of the line. First the
+  // scan's own state between two pieces of it, while state_ is beyond_ascii, whose row of the
+  // tables refuses every byte and so sends the next piece the long way too.
+  scan_state held_state_ = scan_state::before;
   utf8_decoder decoder_;
   // The zero of the digits' numbering system, once a digit has come: it names the system.
   std::optional<char32_t> digit_zero_;

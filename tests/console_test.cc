@@ -105,7 +105,7 @@ std::string pieces_of(std::string_view input, std::vector<std::size_t> cuts) {
   while (console.next_line()) {
     do {
       pieces += "[" + std::string{console.read_more()} + "]";
-    } while (console.current_line() == console::line_status::going_on);
+    } while (console.current_line_status() == console::line_status::going_on);
     pieces += "\n";
   }
   return pieces;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -98,6 +99,19 @@ TEST(NotANumberDetail, TheLongestIsAsLongAsItsBound) {
     quote.add(std::string(line_quote::most_bytes + 1, '\x01'));
     EXPECT_EQ(std::string_view{not_a_number_detail(asked_for, quote.bytes(), quote.cut())}.size(),
               longest_not_a_number_detail(asked_for.size()));
+  }
+}
+
+// The other details' bounds, against the longest that each writes: the largest limit, and any
+// name.
+TEST(OtherDetails, TheLongestAreAsLongAsTheirBounds) {
+  for (const std::string_view asked_for : {"height", "answer to the repeat question"}) {
+    SCOPED_TRACE(asked_for);
+    EXPECT_EQ(std::string_view{input_ended_before_detail(asked_for)}.size(),
+              longest_input_ended_detail(asked_for.size()));
+    EXPECT_EQ(std::string_view{cut_line_detail(asked_for, std::numeric_limits<std::size_t>::max())}
+                  .size(),
+              longest_cut_line_detail(asked_for.size()));
   }
 }
 
