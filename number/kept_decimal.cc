@@ -13,16 +13,6 @@
 
 namespace bmi {
 
-constexpr std::array<double, largest_exact_power + 1> exact_powers = [] {
-  std::array<double, largest_exact_power + 1> powers{};
-  double power = 1;
-  for (double& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}();
-
 void kept_decimal::add(char digit, bool in_fraction) {
   // A zero before the first nonzero digit lowers the power after the point, and is nothing
   // before it.

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "number/exact_powers.h"
+
 namespace bmi {
 
 // The decimal digits that a 64-bit unsigned integer always holds: 19.
@@ -21,20 +23,6 @@ inline constexpr std::size_t longest_halfway_digits = 768;
 // as Go's strconv keeps, is the 768 with a few to spare.
 inline constexpr std::size_t kept_digits = 800;
 static_assert(kept_digits >= longest_halfway_digits);
-
-// 10^0 to 10^22: the powers of ten that a double holds exactly, for 10^n is 5^n * 2^n, and 5^n
-// fits in a double's significand up to 5^22.
-inline constexpr std::size_t largest_exact_power = 22;
-extern const std::array<double, largest_exact_power + 1> exact_powers;
-constexpr std::uint64_t power_of_five(std::size_t n) {
-  std::uint64_t power = 1;
-  for (; n > 0; --n) power *= 5;
-  return power;
-}
-static_assert(power_of_five(largest_exact_power) <= std::uint64_t{1}
-                                                        << std::numeric_limits<double>::digits);
-static_assert(power_of_five(largest_exact_power + 1) > std::uint64_t{1}
-                                                           << std::numeric_limits<double>::digits);
 
 // A decimal number's significant digits, from its first nonzero one, and its exponent, in a
 // fixed amount of memory however many digits either has. Its value is 0.d1 d2 d3 ... * 10^p,

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "number/kept_decimal.h"  // exact_powers
+#include "number/exact_powers.h"
 
 namespace bmi {
 
