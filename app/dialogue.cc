@@ -17,7 +17,8 @@ constexpr std::string_view repeat_prompt = "-> do you want to perform another pa
 constexpr std::string_view farewell = "program exited";
 
 // The line ends that a pass may write: the separator's, the report's, and the farewell's, which
-// only the last pass writes and every pass makes room for.
+// only the last pass writes and every pass makes room for, since the pass does not know it is
+// the last until its answer is read, and a pipe's answers are at hand without a flush.
 constexpr std::size_t most_pass_lines = 1 + report_t::most_lines + 1;
 // The most bytes that a pass writes, the farewell included: its room is made once.
 constexpr std::size_t most_pass_bytes =

@@ -20,9 +20,10 @@ namespace {
 constexpr char ctrl_z = '\x1a';
 // The mark and the longest line end after it: as many bytes as tell whether it stands alone.
 constexpr std::size_t mark_line_bytes = 1 + console::longest_line_end;
-// The unread bytes moved to the buffer's start before a read, at most: a carriage return held
-// back, or Ctrl-Z and a carriage return. So a read always has room: one given none would
-// return 0, which means the end of input.
+// The unread bytes moved to the buffer's start before a read, at most: the carriage return that
+// read_more_from_stream holds back, or the Ctrl-Z and carriage return that
+// take_end_of_input_mark reads for while fewer than mark_line_bytes are unread. So a read
+// always has room: one given none would return 0, which means the end of input.
 constexpr std::size_t most_kept_bytes = mark_line_bytes - 1;
 
 }  // namespace

@@ -119,7 +119,8 @@ class console {
   static constexpr char scan_stop = '\n';
   std::array<char, buffer_size + 1> input_;
   const char* next_ = input_.data();  // the unread bytes are [next_, filled_)
-  char* filled_ = input_.data();
+  char* filled_ = input_.data();      // where scan_stop stands, but while a read is made
+
   // No more input is read: the stream gave no bytes, or the Ctrl-Z mark was taken.
   bool input_ended_ = false;
   // Asked of the stream after each read, as the terminal gave that read's bytes.
@@ -128,7 +129,9 @@ class console {
   // the input.
   enum class read_position : std::uint8_t { in_line, after_line_end, after_end_of_input };
   read_position position_ = read_position::after_line_end;
-  std::uint64_t line_length_ = 0;  // the bytes of the current line given, without its end
+  // The bytes of the current line given, without its end: 64 bits, so that on a 32-bit system
+  // a skipped line of gigabytes does not wrap back under the terminal's limit.
+  std::uint64_t line_length_ = 0;
   std::array<char, buffer_size> output_;
   char* out_ = output_.data();  // where the next byte written goes
   screen_cursor cursor_;

@@ -20,8 +20,9 @@ class screen_cursor {
     sent_ends_line_ = bytes.back() == '\n';
     typed_line_shows_last_ = false;
   }
-  // A read of the input begins; typed_ahead: input was waiting already, typed before anything
-  // asked for it. Without it, what is typed now shows after all the output so far.
+  // A read of the input begins, any read, within a line too; typed_ahead: input was waiting
+  // already, typed before anything asked for it. Without it, what is typed now shows after all
+  // the output so far.
   void read_begins(bool typed_ahead) { typed_line_shows_last_ = !typed_ahead; }
 
   // Whether the cursor stands at a line start, once all output has gone out; line_ended: the

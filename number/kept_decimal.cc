@@ -1,6 +1,6 @@
 // The one rounding from kept digits to a double: exact arithmetic where both operands are exact,
-// fast_float on the kept digits written out otherwise (up to some 820 bytes). fast_float, not the
-// standard library's from_chars, so that one conversion decides every last bit whichever
+// fast_float on the kept digits written out otherwise (up to longest_text bytes). fast_float,
+// not the standard library's from_chars, so that one conversion decides every last bit whichever
 // standard library the build has (libc++ before LLVM 20 has no from_chars for a double at all).
 #include "number/kept_decimal.h"
 

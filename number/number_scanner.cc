@@ -51,7 +51,8 @@ void number_scanner::feed(std::string_view bytes) {
   if (state_ == scan_state::beyond_ascii) {
     state_ = held_state_;  // the scan's own state, held between pieces of the long way
   } else if (follows_a_digit(state_)) {
-    // The tables record no numbering system: the digits they took were ASCII ones.
+    // step() records no numbering system, to keep the ASCII loop lean: the digits that the
+    // tables took were ASCII ones.
     digit_zero_ = U'0';
   }
   for (const char c : bytes) {

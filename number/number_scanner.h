@@ -39,9 +39,10 @@ class number_scanner {
 
   scan_state state_ = scan_state::before;
   bool negative_ = false;
-  // The long way's, from the first byte that the tables refuse to the end of the line. First the
-  // scan's own state between two pieces of it, while state_ is beyond_ascii, whose row of the
-  // tables refuses every byte and so sends the next piece the long way too.
+  // The long way's, from the first byte that the tables refuse to the end of the line. Between
+  // two pieces of it, state_ is beyond_ascii, a marker rather than a state of the grammar (its
+  // row refuses every byte, which sends the next piece the long way too), and the scan's own
+  // state is held here.
   scan_state held_state_ = scan_state::before;
   utf8_decoder decoder_;
   // The zero of the digits' numbering system, once a digit has come: it names the system.
