@@ -26,17 +26,19 @@ constexpr std::size_t most_pass_bytes =
     repeat_prompt.size() + farewell.size() + most_pass_lines * console::longest_line_end;
 static_assert(most_pass_bytes <= console::buffer_size);
 
-// What each answer is called in a failure's report: the asked_for of the readers below.
-constexpr std::string_view height_name = "height";
-constexpr std::string_view weight_name = "weight";
-constexpr std::string_view repeat_name = "answer to the repeat question";
+// What was asked for, as a failure's report names it (the readers' asked_for).
+constexpr std::string_view height_asked_for = "height";
+constexpr std::string_view weight_asked_for = "weight";
+constexpr std::string_view repeat_asked_for = "answer to the repeat question";
 // Every detail fits a failure's whole, or it would lose its end without a word: a rejected
 // number's quote with every byte written \xhh, a cut number's limits, and the end of input
 // before any answer (the repeat answer is never quoted).
-constexpr std::size_t longest_number_name = std::max(height_name.size(), weight_name.size());
-static_assert(longest_not_a_number_detail(longest_number_name) <= failure::detail_size);
-static_assert(longest_cut_line_detail(longest_number_name) <= failure::detail_size);
-static_assert(longest_input_ended_detail(std::max(longest_number_name, repeat_name.size())) <=
+constexpr std::size_t longest_number_asked_for =
+    std::max(height_asked_for.size(), weight_asked_for.size());
+static_assert(longest_not_a_number_detail(longest_number_asked_for) <= failure::detail_size);
+static_assert(longest_cut_line_detail(longest_number_asked_for) <= failure::detail_size);
+static_assert(longest_input_ended_detail(std::max(longest_number_asked_for,
+                                                  repeat_asked_for.size())) <=
               failure::detail_size);
 
 using line_status = console::line_status;
@@ -57,7 +59,7 @@ inline void begin_answer(console& console, std::string_view asked_for) {
 // before anything more is written: at a terminal that hands on every key, the next prompt would
 // otherwise stand inside the answer still being typed.
 inline bool read_answer_is_no(console& console) {
-  begin_answer(console, repeat_name);
+  begin_answer(console, repeat_asked_for);
   const std::string_view first_piece = console.read_more();
   // Kept as a byte: the view lasts only until the next read.
   const char first = first_piece.empty() ? '\0' : first_piece.front();
@@ -122,8 +124,8 @@ inline double read_number(console& console, std::string_view prompt, std::string
 int run_dialogue(console& console) {
   for (;;) {
     console.make_room(most_pass_bytes);
-    const double height = read_number(console, height_prompt, height_name);
-    const double weight = read_number(console, weight_prompt, weight_name);
+    const double height = read_number(console, height_prompt, height_asked_for);
+    const double weight = read_number(console, weight_prompt, weight_asked_for);
     console.write_line(separator);
     const double BMI = compute_BMI(height, weight);  // the index; its category is a BMI_t
     const report_t report = report_lines(BMI, categorize_BMI(BMI));

@@ -21,7 +21,7 @@ constexpr char ctrl_z = '\x1a';
 // The mark and the longest line end after it: as many bytes as tell whether it stands alone.
 constexpr std::size_t mark_line_bytes = 1 + console::longest_line_end;
 // The unread bytes moved to the buffer's start before a read, at most: the carriage return that
-// read_more_from_stream holds back, or the Ctrl-Z and carriage return that
+// read_more_reading_on holds back, or the Ctrl-Z and carriage return that
 // take_end_of_input_mark reads for while fewer than mark_line_bytes are unread. So a read
 // always has room: one given none would return 0, which means the end of input.
 constexpr std::size_t most_kept_bytes = mark_line_bytes - 1;
@@ -42,7 +42,7 @@ bool console::next_line_slowly() {
   return true;
 }
 
-std::string_view console::read_more_from_stream() {
+std::string_view console::read_more_reading_on() {
   for (;;) {
     const std::string_view bytes = unread();
     if (input_ended_) {  // a carriage return kept back is the line's, for no line feed came

@@ -94,8 +94,9 @@ class console {
   const char* find_line_feed() const;
   // The bytes before line_feed, less a final carriage return, which end the current line.
   std::string_view read_to(const char* line_feed);
-  // The next bytes of the current line when its line end is not at hand: reads for them.
-  std::string_view read_more_from_stream();
+  // The next bytes of the current line when its line end is not at hand: those at hand, or
+  // where none are, the next ones read.
+  std::string_view read_more_reading_on();
   void write_line_end();
   std::size_t room() const {
     return static_cast<std::size_t>(output_.data() + output_.size() - out_);
@@ -159,7 +160,7 @@ inline std::string_view console::read_more() {
 inline std::string_view console::read_more_past_limit() {
   if (position_ != read_position::in_line) return {};
   if (const char* line_feed = find_line_feed()) return read_to(line_feed);
-  return read_more_from_stream();
+  return read_more_reading_on();
 }
 
 inline const char* console::find_line_feed() const {

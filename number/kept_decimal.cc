@@ -14,13 +14,14 @@
 namespace bmi {
 
 void kept_decimal::add(char digit, bool in_fraction) {
-  // A zero before the first nonzero digit lowers the power after the point, and is nothing
+  // A zero before the first nonzero digit lowers the point_power after the point, and is nothing
   // before it.
   if (count == 0 && digit == '0') {
-    if (in_fraction) --power;
+    if (in_fraction) --point_power;
     return;
   }
-  if (!in_fraction) ++power;  // even for a digit dropped below: it still stands before the point
+  if (!in_fraction)
+    ++point_power;  // even for a digit dropped below: it still stands before the point
   if (count < uint64_digits) {
     leading = leading * 10 + static_cast<std::uint64_t>(digit - '0');
   } else if (count == kept_digits) {
@@ -57,7 +58,7 @@ double to_double(const kept_decimal& decimal) {
   if (decimal.count == 0) return 0;
   // The value is 0.d1 d2 ... * 10^p, p the power with the exponent, in [10^(p - 1), 10^p).
   const std::int64_t power_with_exponent =
-      decimal.power + (decimal.exponent_negative ? -decimal.exponent : decimal.exponent);
+      decimal.point_power + (decimal.exponent_negative ? -decimal.exponent : decimal.exponent);
   if (power_with_exponent > kept_decimal::infinite_above_power) return inf;
   if (power_with_exponent < kept_decimal::zero_below_power) return 0;
   // And d1 d2 ... as an integer times 10^integer_power.

@@ -26,11 +26,13 @@ static_assert(kept_digits >= longest_halfway_digits);
 
 // A decimal number's significant digits, from its first nonzero one, and its exponent, in a
 // fixed amount of memory however many digits either has. Its value is 0.d1 d2 d3 ... * 10^p,
-// where p, the power with the exponent, is power + exponent, or power - exponent where
-// exponent_negative.
+// where p, the power with the exponent, is point_power + exponent, or point_power - exponent
+// where exponent_negative.
 struct kept_decimal {
-  std::size_t count = 0;      // digits kept, at most kept_digits
-  std::int64_t power = 0;     // the value before the exponent is 0.d1 d2 d3 ... * 10^power
+  std::size_t count = 0;  // digits kept, at most kept_digits
+  // Where the point stands, as a power of ten: before the exponent, the value is
+  // 0.d1 d2 d3 ... * 10^point_power.
+  std::int64_t point_power = 0;
   std::uint64_t leading = 0;  // the first uint64_digits of them, as an integer
   bool dropped = false;       // a nonzero digit came after kept_digits of them and was left out
   bool exponent_negative = false;
@@ -42,6 +44,8 @@ struct kept_decimal {
 
   // The next digit ('0' to '9') of the number, before or after the point.
   void add(char digit, bool in_fraction);
+  // The exponent's sign, '+' or '-'.
+  void set_exponent_sign(char sign) { exponent_negative = sign == '-'; }
   // The next digit ('0' to '9') of the exponent.
   void add_exponent_digit(char digit);
 
@@ -51,7 +55,7 @@ struct kept_decimal {
   // such bound, so that fast_float decides every case in between.
   static constexpr std::int64_t infinite_above_power = 310;
   static constexpr std::int64_t zero_below_power = -330;
-  // Where the exponent saturates: power moves by one a digit, so no line shorter than
+  // Where the exponent saturates: point_power moves by one a digit, so no line shorter than
   // longest_line bytes (72 petabytes) moves a saturated exponent back into a double's range
   // (reasons (c) and (d) below). Nothing counts a line's bytes against it: at a gigabyte a
   // second, such a line would take two years to arrive.
@@ -72,13 +76,13 @@ static_assert(ten_to_at_least_two_to(kept_decimal::infinite_above_power,
 static_assert(ten_to_at_least_two_to(1 - kept_decimal::zero_below_power,
                                      std::numeric_limits<double>::digits -
                                          std::numeric_limits<double>::min_exponent + 1));
-// (c) A saturated exponent, less the most that a line's digits move the power, stays beyond
+// (c) A saturated exponent, less the most that a line's digits move the point_power, stays beyond
 // each bound.
 static_assert(kept_decimal::exponent_limit - kept_decimal::longest_line >
               kept_decimal::infinite_above_power);
 static_assert(-kept_decimal::exponent_limit + kept_decimal::longest_line <
               kept_decimal::zero_below_power);
-// (d) Neither the next exponent digit nor the power added to the exponent overflows.
+// (d) Neither the next exponent digit nor the point_power added to the exponent overflows.
 static_assert(kept_decimal::exponent_limit <= (std::numeric_limits<std::int64_t>::max() - 9) / 10);
 static_assert(kept_decimal::exponent_limit <=
               std::numeric_limits<std::int64_t>::max() - kept_decimal::longest_line);

@@ -23,7 +23,7 @@ inline bool number_scanner::step(char c, byte_class cls) {
       decimal_.add(c, action == scan_action::fraction_digit);
       break;
     case scan_action::exponent_sign:
-      decimal_.exponent_negative = c == '-';
+      decimal_.set_exponent_sign(c);
       break;
     case scan_action::exponent_digit:
       decimal_.add_exponent_digit(c);
